@@ -1,0 +1,159 @@
+// The common record of every window-backed kind, its child list, window
+// handle operations, properties, docking layout and tooltip.
+#pragma once
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+namespace brimlo {
+
+// Align values.
+constexpr int AlignNone = 0;
+constexpr int AlignLeft = 1;
+constexpr int AlignRight = 2;
+constexpr int AlignTop = 3;
+constexpr int AlignBottom = 4;
+constexpr int AlignClient = 5;
+
+// The 44-byte TOOLINFOA (the form without the reserved trailing pointer).
+struct ToolInfo44 {
+  UINT cbSize;
+  UINT uFlags;
+  HWND hwnd;
+  UINT_PTR uId;
+  RECT rect;
+  HINSTANCE hinst;
+  LPSTR lpszText;
+  LPARAM lParam;
+};
+static_assert(sizeof(void*) != 4 || sizeof(ToolInfo44) == 44, "TOOLINFOA is 44 bytes on 32-bit Windows");
+
+struct TControl {
+  // The record, in order.
+  std::string ClassName;
+  std::string BaseClassName;
+  DWORD ExStyle = 0;
+  DWORD Style = 0;
+  std::string Text;
+  int Align = 0;
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+  int ClientWidth = 0;
+  int ClientHeight = 0;
+  int Enabled = 0;
+  int Visible = 0;
+  HWND Handle = nullptr;
+  HWND ParentHandle = nullptr;
+  TControl* Parent = nullptr;
+  int ChildCount = 0;
+  std::vector<TControl*> Children;  // exactly ChildCount slots
+  int IgnoreMouse = 0;
+  HBRUSH Brush = nullptr;
+  int FrontIndex = 0;
+  ToolInfo44 ToolInfo{};
+  HWND ToolTipHandle = nullptr;
+  std::string Hint;
+  int ShowHint = 0;
+  TControl* MouseTarget = nullptr;
+  std::string Reserved;
+  int Id = 0;
+
+  // InitControl.
+  TControl(const char* className, const char* baseClassName, const char* text, int left, int top,
+           int width, int height, DWORD style, DWORD exStyle, TControl* parent);
+  TControl() : TControl("", "", "", 0, 0, 0, 0, 0, 0, nullptr) {}
+  // DestroyControl.
+  ~TControl();
+  TControl(const TControl&) = delete;
+  TControl& operator=(const TControl&) = delete;
+
+  void InitControl(const char* className, const char* baseClassName, const char* text, int left,
+                   int top, int width, int height, DWORD style, DWORD exStyle, TControl* parent);
+  void DestroyControl();
+
+  // Child list.
+  void AddChild(TControl* child);
+  void InsertChild(int index, TControl* child);
+  void RemoveChild(TControl* child);
+  int IndexOfChild(const TControl* child) const;
+  TControl* ChildAt(int index) const;
+  void SetChildAt(int, TControl*) {}
+  int GetChildCount() const { return ChildCount; }
+  void SetChildCount(int) {}
+
+  // Mouse lock for this control and its whole subtree.
+  int GetIgnoreMouse() const { return IgnoreMouse; }
+  void SetIgnoreMouse(int value);
+
+  // Window handle operations.
+  TControl* GetParent() const { return Parent; }
+  void SetParent(TControl* parent);
+  void CreateHandle();
+  void DestroyHandle();
+  void RecreateHandle();
+  void Invalidate();
+  void Repaint();
+  void Update();
+  void SetFocus();
+  void BringToFront();
+  void SendBack();
+  void ClientToScreen(POINT& point);
+  void ScreenToClient(POINT& point);
+  void InitControlFromHandle(HWND window);
+
+  // Properties.
+  HWND GetHandle() const { return Handle; }
+  void SetHandle(HWND value) { Handle = value; }
+  DWORD GetExStyle();
+  void SetExStyle(DWORD value);
+  DWORD GetStyle();
+  void SetStyle(DWORD value);
+  std::string GetClassName() const { return ClassName; }
+  void SetClassName(const char*) {}
+  std::string GetBaseClassName() const { return BaseClassName; }
+  void SetBaseClassName(const char*) {}
+  std::string GetText();
+  void SetText(const char* value);
+  int GetLeft() const { return Left; }
+  void SetLeft(int value);
+  int GetTop() const { return Top; }
+  void SetTop(int value);
+  int GetWidth() const { return Width; }
+  void SetWidth(int value);
+  int GetHeight() const { return Height; }
+  void SetHeight(int value);
+  int GetClientWidth();
+  void SetClientWidth(int) {}
+  int GetClientHeight();
+  void SetClientHeight(int) {}
+  int GetEnabled() const { return Enabled; }
+  void SetEnabled(int value);
+  int GetVisible();
+  void SetVisible(int value);
+  COLORREF GetColor() const;
+  void SetColor(COLORREF value);
+  HBRUSH GetBrush() const { return Brush; }
+  void SetBrush(HBRUSH value);
+
+  // Docking layout.
+  int GetAlign() const { return Align; }
+  void SetAlign(int value);
+  void AlignChildren();
+
+  // Tooltip.
+  void CreateToolTip();
+  std::string GetHint() const { return Hint; }
+  void SetHint(const char* value);
+  int GetShowHint() const { return ShowHint; }
+  void SetShowHint(int value);
+};
+
+// A null pointer is the empty string.
+inline const char* StrOrEmpty(const char* s) { return s ? s : ""; }
+
+}  // namespace brimlo
