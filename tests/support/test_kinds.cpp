@@ -1,0 +1,78 @@
+#include "test_kinds.h"
+
+namespace testing_support {
+
+using brimlo::WindowMessage;
+
+namespace {
+
+template <class Kind>
+int CountSeen(const Kind& k, UINT msg) {
+  int n = 0;
+  for (const auto& s : k.Seen) n += s.msg == msg;
+  return n;
+}
+
+// Rules every kind follows; base() passes a message on.
+template <class Kind, class Base>
+void CommonRules(Kind& k, WindowMessage& m, Base base) {
+  k.Seen.push_back({&k.Control, m.msg, m.wParam, m.lParam});
+  switch (m.msg) {
+    case WM_CREATE:
+      brimlo::BindWindow(&k.Control, m.hwnd);
+      base(m);
+      return;
+    case WM_COMMAND:
+      if (m.lParam) brimlo::ReflectCommand(m);
+      return;
+    case WM_DESTROY:
+      m.result = 0;
+      return;
+    default:
+      base(m);
+  }
+}
+
+void WindowHandler(TTestWindow& k, WindowMessage& m) {
+  CommonRules(k, m, [](WindowMessage& w) { w.result = DefWindowProcA(w.hwnd, w.msg, w.wParam, w.lParam); });
+}
+
+void ButtonHandler(TTestButton& k, WindowMessage& m) {
+  CommonRules(k, m, [](WindowMessage& w) { brimlo::CallSystemClassProc("Button", w); });
+}
+
+}  // namespace
+
+ATOM RegisterTestWindowClass() {
+  WNDCLASSEXA wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = brimlo::KindWindowProc<TTestWindow, WindowHandler>;
+  wc.cbWndExtra = 4;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  wc.lpszClassName = TTestWindow::WindowClassName;
+  return brimlo::RegisterOwnClass(wc);
+}
+
+ATOM RegisterTestButtonClass() {
+  return brimlo::RegisterSuperclass(TTestButton::WindowClassName, "Button",
+                                    brimlo::KindWindowProc<TTestButton, ButtonHandler>);
+}
+
+TTestWindow::TTestWindow(DWORD style, int width, int height)
+    : Control(WindowClassName, "", "test window", 100, 100, width, height, style, 0, nullptr) {
+  RegisterTestWindowClass();
+}
+
+int TTestWindow::Count(UINT msg) const { return CountSeen(*this, msg); }
+
+TTestButton::TTestButton()
+    : Control(WindowClassName, "Button", "button", 10, 10, 75, 25,
+              WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, nullptr) {
+  RegisterTestButtonClass();
+}
+
+int TTestButton::Count(UINT msg) const { return CountSeen(*this, msg); }
+
+}  // namespace testing_support

@@ -1,0 +1,44 @@
+// Two small window-backed kinds for testing the control core without the
+// library's own kinds: TTestWindow (a class of its own over DefWindowProcA)
+// and TTestButton (a superclass of the system "Button"). Both follow the
+// library's rules for WM_CREATE, WM_COMMAND and WM_DESTROY and record every
+// message their handler sees.
+#pragma once
+
+#include "core/dispatch.h"
+
+#include <vector>
+
+namespace testing_support {
+
+struct SeenMessage {
+  brimlo::TControl* control;  // the control the protocol found
+  UINT msg;
+  WPARAM wParam;
+  LPARAM lParam;
+};
+
+struct TTestWindow {
+  brimlo::TControl Control;
+  std::vector<SeenMessage> Seen;
+  static constexpr const char* WindowClassName = "TTestWindow";
+
+  // A top-level overlapped window (visible flag set) unless a style is given.
+  explicit TTestWindow(DWORD style = WS_OVERLAPPEDWINDOW | WS_VISIBLE, int width = 300,
+                       int height = 200);
+  int Count(UINT msg) const;
+};
+
+struct TTestButton {
+  brimlo::TControl Control;
+  std::vector<SeenMessage> Seen;
+  static constexpr const char* WindowClassName = "TTestButton";
+
+  TTestButton();
+  int Count(UINT msg) const;
+};
+
+ATOM RegisterTestWindowClass();
+ATOM RegisterTestButtonClass();
+
+}  // namespace testing_support
