@@ -1,0 +1,130 @@
+#include "graphics/canvas.h"
+
+#include <cstring>
+
+namespace brimlo {
+
+TCanvas::TCanvas(TControl* owner)
+    : Pen(PS_SOLID, 0, 1), Brush(BS_SOLID, GetSysColor(COLOR_WINDOW), 0) {
+  Owner = owner;
+}
+
+TCanvas::~TCanvas() { Owner = nullptr; }
+
+bool TCanvas::BeginDraw() {
+  // GetDC(null) is the whole screen: a control without a window draws nothing.
+  if (!Owner || !Owner->Handle) return false;
+  DC = GetDC(Owner->Handle);
+  if (!DC) return false;
+  PreviousFont = SelectObject(DC, Font.Handle);
+  PreviousBrush = SelectObject(DC, Brush.Handle);
+  PreviousPen = SelectObject(DC, Pen.Handle);
+  return true;
+}
+
+void TCanvas::EndDraw() {
+  if (!DC || !Owner) return;
+  SelectObject(DC, PreviousFont);
+  SelectObject(DC, PreviousBrush);
+  SelectObject(DC, PreviousPen);
+  ReleaseDC(Owner->Handle, DC);
+  DC = nullptr;
+}
+
+void TCanvas::MoveTo(int x, int y) {
+  if (!BeginDraw()) return;
+  MoveToEx(DC, x, y, nullptr);
+  EndDraw();
+}
+
+void TCanvas::LineTo(int x, int y) {
+  if (!BeginDraw()) return;
+  ::LineTo(DC, x, y);
+  EndDraw();
+}
+
+void TCanvas::Line(int x1, int y1, int x2, int y2) {
+  if (!BeginDraw()) return;
+  MoveToEx(DC, x1, y1, nullptr);
+  ::LineTo(DC, x2, y2);
+  EndDraw();
+}
+
+void TCanvas::Rectangle(int left, int top, int right, int bottom) {
+  if (!BeginDraw()) return;
+  ::Rectangle(DC, left, top, right, bottom);
+  EndDraw();
+}
+
+void TCanvas::Rectangle(const RECT& rect) { Rectangle(rect.left, rect.top, rect.right, rect.bottom); }
+
+void TCanvas::RoundRect(int left, int top, int right, int bottom, int width, int height) {
+  if (!BeginDraw()) return;
+  ::RoundRect(DC, left, top, right, bottom, width, height);
+  EndDraw();
+}
+
+void TCanvas::RoundRect(const RECT& rect, int width, int height) {
+  RoundRect(rect.left, rect.top, rect.right, rect.bottom, width, height);
+}
+
+void TCanvas::Ellipse(int left, int top, int right, int bottom) {
+  if (!BeginDraw()) return;
+  ::Ellipse(DC, left, top, right, bottom);
+  EndDraw();
+}
+
+void TCanvas::Ellipse(const RECT& rect) { Ellipse(rect.left, rect.top, rect.right, rect.bottom); }
+
+void TCanvas::TextOut(int x, int y, const char* text, COLORREF background) {
+  if (!BeginDraw()) return;
+  text = StrOrEmpty(text);
+  int length = static_cast<int>(std::strlen(text));
+  if (background == static_cast<COLORREF>(-1)) {
+    SetBkMode(DC, TRANSPARENT);
+    SetTextColor(DC, Font.Color);
+    ::TextOutA(DC, x, y, text, length);
+    SetBkMode(DC, OPAQUE);
+  } else {
+    SetBkColor(DC, background);
+    SetTextColor(DC, Font.Color);
+    ::TextOutA(DC, x, y, text, length);
+  }
+  EndDraw();
+}
+
+int TCanvas::TextHeight(const char*) {
+  if (!Owner) return 0;
+  HDC dc = GetDC(Owner->Handle);
+  HGDIOBJ previous = SelectObject(dc, Font.Handle);
+  TEXTMETRICA tm{};
+  if (!GetTextMetricsA(dc, &tm)) tm = TEXTMETRICA{};
+  SelectObject(dc, previous);
+  ReleaseDC(Owner->Handle, dc);
+  return tm.tmHeight;
+}
+
+int TCanvas::TextWidth(const char* text) {
+  if (!Owner) return 0;
+  text = StrOrEmpty(text);
+  HDC dc = GetDC(Owner->Handle);
+  HGDIOBJ previous = SelectObject(dc, Font.Handle);
+  SIZE size{};
+  if (!GetTextExtentPoint32A(dc, text, static_cast<int>(std::strlen(text)), &size)) size = SIZE{};
+  SelectObject(dc, previous);
+  ReleaseDC(Owner->Handle, dc);
+  return size.cx;
+}
+
+void TCanvas::Assign(const TCanvas& source) {
+  Owner = source.Owner;
+  DC = source.DC;
+  PreviousFont = source.PreviousFont;
+  PreviousBrush = source.PreviousBrush;
+  PreviousPen = source.PreviousPen;
+  Font.Assign(source.Font);
+  Pen.Assign(source.Pen);
+  Brush.Assign(source.Brush);
+}
+
+}  // namespace brimlo

@@ -1,0 +1,62 @@
+// Drawing on a control's window. Every operation runs inside one
+// BeginDraw/EndDraw bracket: the window's device context is acquired, the
+// canvas's font, brush and pen selected, and all of it restored and released
+// before the operation returns.
+#pragma once
+
+#include "core/control.h"
+#include "graphics/color.h"
+#include "graphics/font.h"
+
+// The member is TextOut itself, not the TCHAR macro's TextOutA.
+#ifdef TextOut
+#undef TextOut
+#endif
+
+namespace brimlo {
+
+struct TCanvas {
+  TControl* Owner = nullptr;  // whose window is drawn on
+  HDC DC = nullptr;           // only between BeginDraw and EndDraw
+  HGDIOBJ PreviousFont = nullptr;
+  HGDIOBJ PreviousBrush = nullptr;
+  HGDIOBJ PreviousPen = nullptr;
+  TFont Font;  // its Color is the text colour
+  TPen Pen;
+  TBrush Brush;
+
+  explicit TCanvas(TControl* owner = nullptr);
+  ~TCanvas();
+  TCanvas(const TCanvas&) = delete;
+  TCanvas& operator=(const TCanvas&) = delete;
+
+  TControl* GetOwner() const { return Owner; }
+  void SetOwner(TControl* value) { Owner = value; }
+
+  // Acquires DC and selects font, brush and pen. False when there is nothing
+  // to draw on (no owner, no window, no device context); then DC stays 0.
+  bool BeginDraw();
+  // Restores the selections and releases DC; harmless when DC is 0.
+  void EndDraw();
+
+  void MoveTo(int x, int y);
+  void LineTo(int x, int y);
+  void Line(int x1, int y1, int x2, int y2);
+  void Rectangle(int left, int top, int right, int bottom);
+  void Rectangle(const RECT& rect);
+  void RoundRect(int left, int top, int right, int bottom, int width, int height);
+  void RoundRect(const RECT& rect, int width, int height);
+  void Ellipse(int left, int top, int right, int bottom);
+  void Ellipse(const RECT& rect);
+  // background is a COLORREF, or -1 to leave the pixels between the glyphs.
+  void TextOut(int x, int y, const char* text, COLORREF background);
+  // Character-cell height of Font; 0 without an owner.
+  int TextHeight(const char* text);
+  // Width of text in Font; 0 without an owner.
+  int TextWidth(const char* text);
+
+  // Copies Owner and the DC fields, assigns Font, Pen and Brush.
+  void Assign(const TCanvas& source);
+};
+
+}  // namespace brimlo

@@ -1,0 +1,100 @@
+#include "graphics/cursor.h"
+
+#include "core/control.h"
+
+#include <type_traits>
+
+namespace brimlo {
+
+namespace {
+
+// Step common to every load: LoadImageA by file or by resource name (the
+// previous handle is replaced, not released), the sizes from the colour
+// bitmap and, for a cursor, the hot spot; then the notice.
+template <class Kind>
+void LoadInto(Kind& k, const char* name, bool fromFile) {
+  constexpr bool isCursor = std::is_same<Kind, TCursor>::value;
+  const UINT type = isCursor ? IMAGE_CURSOR : IMAGE_ICON;
+  HANDLE h = fromFile ? LoadImageA(nullptr, StrOrEmpty(name), type, 0, 0, LR_LOADFROMFILE)
+                      : LoadImageA(GetModuleHandleA(nullptr), StrOrEmpty(name), type, 0, 0,
+                                   LR_COPYFROMRESOURCE);
+  k.Handle = static_cast<decltype(k.Handle)>(h);
+  ICONINFO info{};
+  if (!GetIconInfo(static_cast<HICON>(h), &info)) info = ICONINFO{};
+  BITMAP bm{};
+  if (!info.hbmColor || !GetObjectA(info.hbmColor, sizeof bm, &bm)) bm = BITMAP{};
+  k.Width = bm.bmWidth;
+  k.Height = bm.bmHeight;
+  if constexpr (isCursor) {
+    k.HotSpotX = static_cast<int>(info.xHotspot);
+    k.HotSpotY = static_cast<int>(info.yHotspot);
+  }
+  // GetIconInfo hands out copies of both bitmaps.
+  if (info.hbmMask) DeleteObject(info.hbmMask);
+  if (info.hbmColor) DeleteObject(info.hbmColor);
+  if (k.OnChange) k.OnChange(&k);
+}
+
+bool HasResource(const char* name, LPCSTR groupType) {
+  return FindResourceA(GetModuleHandleA(nullptr), StrOrEmpty(name), groupType) != nullptr;
+}
+
+}  // namespace
+
+TCursor::TCursor() { Handle = LoadCursorA(nullptr, MAKEINTRESOURCEA(0x7F00)); }
+
+// Cursor handles may be shared with other objects through Assign, so none is
+// destroyed; DeleteObject leaves a cursor handle valid.
+TCursor::~TCursor() {
+  if (Handle) DeleteObject(Handle);
+}
+
+void TCursor::Load(const char* name) {
+  if (HasResource(name, MAKEINTRESOURCEA(12)))
+    LoadFromResource(name);
+  else
+    LoadFromFile(name);
+}
+
+void TCursor::LoadFromFile(const char* name) { LoadInto(*this, name, true); }
+
+void TCursor::LoadFromResource(const char* name) { LoadInto(*this, name, false); }
+
+void TCursor::Assign(const TCursor& source) {
+  Handle = source.Handle;
+  if (OnChange) OnChange(this);
+}
+
+void TCursor::SetHandle(HCURSOR value) {
+  Handle = value;
+  if (OnChange) OnChange(this);
+}
+
+TIcon::TIcon() { Handle = LoadIconA(nullptr, MAKEINTRESOURCEA(0x7F05)); }
+
+TIcon::~TIcon() {
+  if (Handle) DeleteObject(Handle);
+}
+
+void TIcon::Load(const char* name) {
+  if (HasResource(name, MAKEINTRESOURCEA(14)))
+    LoadFromResource(name);
+  else
+    LoadFromFile(name);
+}
+
+void TIcon::LoadFromFile(const char* name) { LoadInto(*this, name, true); }
+
+void TIcon::LoadFromResource(const char* name) { LoadInto(*this, name, false); }
+
+void TIcon::Assign(const TIcon& source) {
+  Handle = source.Handle;
+  if (OnChange) OnChange(this);
+}
+
+void TIcon::SetHandle(HICON value) {
+  Handle = value;
+  if (OnChange) OnChange(this);
+}
+
+}  // namespace brimlo

@@ -1,0 +1,155 @@
+#include "graphics/font.h"
+
+#include "core/control.h"
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+namespace brimlo {
+
+namespace {
+
+int ScreenDpi() {
+  HDC screen = GetDC(nullptr);
+  int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi;
+}
+
+// The description Recreate builds from the properties.
+LOGFONTA DescribeFont(const TFont& f) {
+  LOGFONTA lf{};
+  // Negated in unsigned arithmetic: MulDiv may answer INT_MIN.
+  lf.lfHeight = static_cast<LONG>(0u - static_cast<unsigned>(MulDiv(f.Size, ScreenDpi(), 72)));
+  lf.lfWeight = f.Bold ? FW_BOLD : FW_NORMAL;
+  lf.lfItalic = static_cast<BYTE>(f.Italic);
+  lf.lfUnderline = static_cast<BYTE>(f.Underline);
+  lf.lfStrikeOut = static_cast<BYTE>(f.StrikeOut);
+  lf.lfCharSet = DEFAULT_CHARSET;
+  // At most 31 bytes, so the zeroed field always ends with its NUL.
+  f.Name.copy(lf.lfFaceName, LF_FACESIZE - 1);
+  return lf;
+}
+
+// Size in points of a description's height, halves to the even neighbour.
+int PointsOf(LONG height) {
+  int dpi = ScreenDpi();
+  if (dpi <= 0) return 0;
+  double points = std::nearbyint(-72.0 * height / dpi);
+  if (!(points >= INT_MIN && points <= INT_MAX)) return 0;
+  return static_cast<int>(points);
+}
+
+// Replaces f's handle by a font built from lf; the old one goes only after
+// the new one was made, so a description read from it stays valid meanwhile.
+void Rebuild(TFont& f, const LOGFONTA& lf) {
+  HFONT made = CreateFontIndirectA(&lf);
+  if (f.Handle) DeleteObject(f.Handle);
+  f.Handle = made;
+}
+
+void Announce(TFont& f) {
+  if (f.Window) SendMessageA(f.Window, WM_SETFONT, reinterpret_cast<WPARAM>(f.Handle), 1);
+  if (f.OnChange) f.OnChange(&f);
+}
+
+// Takes the properties and a new handle from d's description.
+void ReadDescription(TFont& f, HGDIOBJ d) {
+  LOGFONTA lf{};
+  // Anything but a font reads as the zeroed description.
+  if (GetObjectA(d, sizeof lf, &lf) != sizeof lf) lf = LOGFONTA{};
+  f.Size = PointsOf(lf.lfHeight);
+  f.Bold = lf.lfWeight == FW_NORMAL ? 0 : 1;
+  f.Italic = lf.lfItalic;
+  f.Underline = lf.lfUnderline;
+  f.StrikeOut = lf.lfStrikeOut;
+  f.CharSet = lf.lfCharSet;
+  // The field need not end with a NUL.
+  const void* nul = std::memchr(lf.lfFaceName, 0, LF_FACESIZE);
+  f.Name.assign(lf.lfFaceName, nul ? static_cast<const char*>(nul) - lf.lfFaceName : LF_FACESIZE);
+  Rebuild(f, lf);
+}
+
+}  // namespace
+
+TFont::TFont() : Size(8), Name("Tahoma") { Recreate(); }
+
+TFont::~TFont() {
+  if (Handle) DeleteObject(Handle);
+}
+
+void TFont::SetColor(COLORREF value) {
+  Color = value;
+  Recreate();
+}
+
+void TFont::SetBold(int value) {
+  Bold = value;
+  Recreate();
+}
+
+void TFont::SetItalic(int value) {
+  Italic = value;
+  Recreate();
+}
+
+void TFont::SetUnderline(int value) {
+  Underline = value;
+  Recreate();
+}
+
+void TFont::SetStrikeOut(int value) {
+  StrikeOut = value;
+  Recreate();
+}
+
+void TFont::SetSize(int value) {
+  Size = value;
+  Recreate();
+}
+
+void TFont::SetCharSet(int value) {
+  CharSet = value;
+  Recreate();
+}
+
+void TFont::SetName(const char* value) {
+  Name = StrOrEmpty(value);
+  Recreate();
+}
+
+void TFont::SetWindow(HWND value) {
+  Window = value;
+  if (Window) SendMessageA(Window, WM_SETFONT, reinterpret_cast<WPARAM>(Handle), 1);
+}
+
+void TFont::Recreate() {
+  Rebuild(*this, DescribeFont(*this));
+  Announce(*this);
+}
+
+void TFont::SetHandle(HFONT h) {
+  if (!h) return;
+  ReadDescription(*this, h);
+  Announce(*this);
+}
+
+void TFont::Assign(const TFont& source) {
+  if (source.Handle) {
+    ReadDescription(*this, source.Handle);
+  } else {
+    Size = source.Size;
+    Bold = source.Bold;
+    Italic = source.Italic;
+    Underline = source.Underline;
+    StrikeOut = source.StrikeOut;
+    CharSet = source.CharSet;
+    Name = source.Name;
+    Rebuild(*this, DescribeFont(*this));
+  }
+  Color = source.Color;
+  Announce(*this);
+}
+
+}  // namespace brimlo

@@ -1,0 +1,59 @@
+// A GDI font described by plain properties, rebuilt on every write and kept
+// applied to one window through WM_SETFONT.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace brimlo {
+
+struct TFont {
+  COLORREF Color = 0;  // text colour, not part of the GDI font
+  int Bold = 0;
+  int Italic = 0;     // low byte used
+  int Underline = 0;  // low byte used
+  int StrikeOut = 0;  // low byte used
+  int Size = 0;       // points
+  int CharSet = 0;    // last read from a description; fonts are built with DEFAULT_CHARSET
+  std::string Name;
+  HWND Window = nullptr;  // receives WM_SETFONT after every rebuild
+  HFONT Handle = nullptr;  // owned
+  void (*OnChange)(TFont*) = nullptr;
+
+  // "Tahoma", 8 points; no message and no notice.
+  TFont();
+  ~TFont();
+  TFont(const TFont&) = delete;
+  TFont& operator=(const TFont&) = delete;
+
+  COLORREF GetColor() const { return Color; }
+  void SetColor(COLORREF value);
+  int GetBold() const { return Bold; }
+  void SetBold(int value);
+  int GetItalic() const { return Italic; }
+  void SetItalic(int value);
+  int GetUnderline() const { return Underline; }
+  void SetUnderline(int value);
+  int GetStrikeOut() const { return StrikeOut; }
+  void SetStrikeOut(int value);
+  int GetSize() const { return Size; }
+  void SetSize(int value);
+  int GetCharSet() const { return CharSet; }
+  void SetCharSet(int value);
+  std::string GetName() const { return Name; }
+  void SetName(const char* value);
+  HWND GetWindow() const { return Window; }
+  // Sends the new window WM_SETFONT with the current handle; no OnChange.
+  void SetWindow(HWND value);
+  HFONT GetHandle() const { return Handle; }
+  // Reads h's description and builds a font of its own from it; h stays the
+  // caller's. 0 is ignored.
+  void SetHandle(HFONT h);
+  // A copy of source's font and colour; Window and OnChange stay.
+  void Assign(const TFont& source);
+
+  void Recreate();
+};
+
+}  // namespace brimlo
