@@ -1,0 +1,69 @@
+// Internal: what the three menu containers (an item's children, a popup menu,
+// a menu bar) share. An item's native entry is the one whose item data is the
+// item's address, wherever the entry sits.
+#pragma once
+
+#include "menus/menu_item.h"
+
+#include <cstddef>
+
+namespace brimlo {
+
+struct TPopupMenu;
+struct TMainMenu;
+
+namespace menu_detail {
+
+using ItemArray = std::vector<TMenuItem*>;
+
+// The 44-byte MENUITEMINFOA: the system then neither reads nor writes hbmpItem.
+constexpr UINT ItemInfoSize = offsetof(MENUITEMINFOA, hbmpItem);
+static_assert(sizeof(void*) != 4 || ItemInfoSize == 44, "MENUITEMINFOA without hbmpItem is 44 bytes");
+
+// One container seen from its items. All null when there is none.
+struct List {
+  int* Count;
+  ItemArray* Items;
+  HMENU Menu;
+};
+
+int IndexIn(const ItemArray& items, const TMenuItem* item);
+// Puts item into the slot at index (index == Count appends) and numbers the
+// items again. The caller has checked the index and duplicates.
+void InsertSlot(List list, int index, TMenuItem* item);
+// Takes item's first slot out, takes its entry out of the native menu and
+// clears its container fields. Returns false when the item is not listed.
+bool RemoveFromList(List list, TMenuItem* item);
+TMenuItem* FindIn(const ItemArray& items, int id);
+// Whether target is item itself or one of its descendants.
+bool Reaches(const TMenuItem* item, const TMenuItem* target);
+
+// The native menu that holds the item's entry: the parent's sub-menu, else
+// OwnerMenu.
+HMENU MenuOf(const TMenuItem& item);
+// Native position of the item's entry in menu, or -1.
+int EntryOf(HMENU menu, const TMenuItem* item);
+// Inserts the entry of items[index] before the entry of the next listed item
+// that has one, else at the end.
+void InsertEntry(HMENU menu, const ItemArray& items, int index);
+void RemoveEntry(HMENU menu, const TMenuItem* item);
+// Describes the item again at pos, keeping a radio mark that the system holds.
+void DescribeEntry(HMENU menu, int pos, const TMenuItem& item);
+// Takes every entry out without destroying the sub-menus, which their items own.
+void DetachEntries(HMENU menu);
+
+// A popup menu's or bar's native menu carries its owner, so that an item can
+// reach the container that lists it.
+constexpr ULONG_PTR KindPopup = 1;
+constexpr ULONG_PTR KindBar = 2;
+void TagMenu(HMENU menu, const void* owner, ULONG_PTR kind);
+TPopupMenu* PopupOf(HMENU menu);
+TMainMenu* BarOf(HMENU menu);
+
+// The container that item names through its Parent or OwnerMenu.
+List ListOf(TMenuItem& item);
+// Takes item out of whatever container it is in.
+void Leave(TMenuItem& item);
+
+}  // namespace menu_detail
+}  // namespace brimlo

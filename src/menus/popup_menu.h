@@ -1,0 +1,41 @@
+// A context menu: top-level items in a native popup menu, shown at a screen
+// point for the window that receives its commands.
+#pragma once
+
+#include "menus/menu_item.h"
+
+namespace brimlo {
+
+struct TPopupMenu {
+  // The record, in order.
+  int Count = 0;
+  std::vector<TMenuItem*> Items;  // exactly Count slots; the items are not owned
+  HMENU Handle = nullptr;         // owned
+  HWND Window = nullptr;          // stored by the embedding control
+  int Reserved = 0;
+
+  TPopupMenu();
+  ~TPopupMenu();
+  TPopupMenu(const TPopupMenu&) = delete;
+  TPopupMenu& operator=(const TPopupMenu&) = delete;
+
+  HMENU GetHandle() const { return Handle; }
+  HWND GetWindow() const { return Window; }
+  void SetWindow(HWND value) { Window = value; }
+  int GetCount() const { return Count; }
+  void SetCount(int) {}
+
+  void Add(TMenuItem* item);
+  void Insert(int index, TMenuItem* item);
+  void Remove(TMenuItem* item);
+  int IndexOf(const TMenuItem* item) const;
+  TMenuItem* GetItems(int index) const;
+  void SetItems(int index, TMenuItem* item);
+  TMenuItem* FindItem(int id) const;
+
+  // Runs the system's menu loop at (x, y) in screen coordinates; the chosen
+  // command reaches Window as WM_COMMAND. Does nothing without a Window.
+  void Popup(int x, int y);
+};
+
+}  // namespace brimlo
