@@ -42,11 +42,22 @@ void TControl::InitControl(const char* className, const char* baseClassName, con
   MouseTarget = nullptr;
   Reserved.clear();
   Id = 0;
+  OwnsBrush = 0;
 }
 
 void TControl::DestroyControl() {
   if (Handle && IsWindow(Handle)) DestroyWindow(Handle);
   if (ToolTipHandle && IsWindow(ToolTipHandle)) DestroyWindow(ToolTipHandle);
+  // No record may keep a pointer to this one once it is gone.
+  if (Parent) Parent->RemoveChild(this);
+  for (TControl* child : Children)
+    if (child->Parent == this) child->Parent = nullptr;
+  Children.clear();
+  Children.shrink_to_fit();
+  ChildCount = 0;
+  if (Brush && OwnsBrush) DeleteObject(Brush);
+  if (OwnsBrush) Brush = nullptr;
+  OwnsBrush = 0;
   Reserved.clear();
   Hint.clear();
   Text.clear();

@@ -62,12 +62,16 @@ struct TControl {
   TControl* MouseTarget = nullptr;
   std::string Reserved;
   int Id = 0;
+  // Whether Brush was made by the Color setter (and is ours to delete), as
+  // opposed to a brush handed in through the Brush setter.
+  int OwnsBrush = 0;
 
   // InitControl.
   TControl(const char* className, const char* baseClassName, const char* text, int left, int top,
            int width, int height, DWORD style, DWORD exStyle, TControl* parent);
   TControl() : TControl("", "", "", 0, 0, 0, 0, 0, 0, nullptr) {}
-  // DestroyControl.
+  // DestroyControl: destroys the windows, leaves the parent's child list,
+  // detaches the children and deletes the brush it made.
   ~TControl();
   TControl(const TControl&) = delete;
   TControl& operator=(const TControl&) = delete;

@@ -6,28 +6,28 @@ TControl* PendingCreation = nullptr;
 
 namespace {
 
-// Atoms of the classes registered by this library. A handful of kinds exist;
-// the table only needs to tell our windows from everybody else's.
+// The classes registered by this library, so that the lookup can tell our
+// windows from everybody else's. There are only a handful of kinds.
 constexpr int MaxClasses = 32;
-ATOM g_atoms[MaxClasses];
-int g_atomCount = 0;
+const KindClass* g_classes[MaxClasses];
+int g_classCount = 0;
 
-void RememberAtom(ATOM atom) {
-  if (!atom) return;
-  for (int i = 0; i < g_atomCount; ++i)
-    if (g_atoms[i] == atom) return;
-  if (g_atomCount < MaxClasses) g_atoms[g_atomCount++] = atom;
+void Remember(const KindClass& kind) {
+  for (int i = 0; i < g_classCount; ++i)
+    if (g_classes[i] == &kind) return;
+  if (g_classCount < MaxClasses) g_classes[g_classCount++] = &kind;
 }
 
-bool IsLibraryWindow(HWND hwnd) {
-  if (!hwnd || !IsWindow(hwnd)) return false;
-  ATOM atom = static_cast<ATOM>(GetClassLongA(hwnd, GCW_ATOM));
-  for (int i = 0; i < g_atomCount; ++i)
-    if (g_atoms[i] == atom) return true;
-  return false;
+// Fills the kind's record from a class that exists already with our procedure.
+ATOM Adopt(KindClass& kind, ATOM atom, const WNDCLASSEXA& existing, WNDPROC proc, WNDPROC base) {
+  if (existing.lpfnWndProc == proc && existing.cbWndExtra >= 4) {
+    kind.Atom = atom;
+    kind.BaseProc = base;
+    kind.SlotOffset = existing.cbWndExtra - 4;
+    Remember(kind);
+  }
+  return atom;
 }
-
-int SlotOffset(HWND hwnd) { return static_cast<int>(GetClassLongA(hwnd, GCL_CBWNDEXTRA)) - 4; }
 
 }  // namespace
 
@@ -35,64 +35,70 @@ int IsMouseMessage(UINT msg) {
   return ((msg >= WM_MOUSEMOVE && msg <= 0x020D) || msg == WM_SETCURSOR) ? 1 : 0;
 }
 
-ATOM RegisterSuperclass(const char* className, const char* systemClass, WNDPROC proc) {
+ATOM RegisterSuperclass(KindClass& kind, const char* className, const char* systemClass,
+                        WNDPROC proc) {
   WNDCLASSEXA wc{};
   wc.cbSize = sizeof(WNDCLASSEXA);
   if (!GetClassInfoExA(nullptr, systemClass, &wc)) return 0;
   HINSTANCE instance = GetModuleHandleA(nullptr);
   WNDCLASSEXA existing{};
   existing.cbSize = sizeof(WNDCLASSEXA);
-  if (BOOL found = GetClassInfoExA(instance, className, &existing)) {
-    // GetClassInfoExA answers with the atom; keep it so the lookup knows it.
-    RememberAtom(static_cast<ATOM>(found));
-    return static_cast<ATOM>(found);
-  }
+  if (BOOL found = GetClassInfoExA(instance, className, &existing))
+    return Adopt(kind, static_cast<ATOM>(found), existing, proc, wc.lpfnWndProc);
+  WNDPROC base = wc.lpfnWndProc;
   wc.cbSize = sizeof(WNDCLASSEXA);
   wc.lpszClassName = className;
   wc.lpfnWndProc = proc;
   wc.hInstance = instance;
   wc.cbWndExtra += 4;
   ATOM atom = RegisterClassExA(&wc);
-  RememberAtom(atom);
+  if (atom) {
+    kind.Atom = atom;
+    kind.BaseProc = base;
+    kind.SlotOffset = wc.cbWndExtra - 4;
+    Remember(kind);
+  }
   return atom;
 }
 
-ATOM RegisterOwnClass(WNDCLASSEXA& wc) {
+ATOM RegisterOwnClass(KindClass& kind, WNDCLASSEXA& wc) {
   WNDCLASSEXA existing{};
   existing.cbSize = sizeof(WNDCLASSEXA);
-  if (BOOL found = GetClassInfoExA(wc.hInstance, wc.lpszClassName, &existing)) {
-    RememberAtom(static_cast<ATOM>(found));
-    return static_cast<ATOM>(found);
-  }
+  if (BOOL found = GetClassInfoExA(wc.hInstance, wc.lpszClassName, &existing))
+    return Adopt(kind, static_cast<ATOM>(found), existing, wc.lpfnWndProc, DefWindowProcA);
   ATOM atom = RegisterClassExA(&wc);
-  RememberAtom(atom);
+  if (atom && wc.cbWndExtra >= 4) {
+    kind.Atom = atom;
+    kind.BaseProc = DefWindowProcA;
+    kind.SlotOffset = wc.cbWndExtra - 4;
+    Remember(kind);
+  }
   return atom;
 }
 
-void CallSystemClassProc(const char* systemClass, WindowMessage& m) {
-  WNDCLASSEXA wc{};
-  wc.cbSize = sizeof(WNDCLASSEXA);
-  if (!GetClassInfoExA(nullptr, systemClass, &wc)) {
-    m.result = DefWindowProcA(m.hwnd, m.msg, m.wParam, m.lParam);
-    return;
-  }
-  m.result = CallWindowProcA(wc.lpfnWndProc, m.hwnd, m.msg, m.wParam, m.lParam);
+void CallBaseProc(const KindClass& kind, WindowMessage& m) {
+  m.result = kind.BaseProc ? CallWindowProcA(kind.BaseProc, m.hwnd, m.msg, m.wParam, m.lParam)
+                           : DefWindowProcA(m.hwnd, m.msg, m.wParam, m.lParam);
 }
 
 TControl* ControlOfWindow(HWND hwnd) {
-  if (!IsLibraryWindow(hwnd)) return nullptr;
-  int offset = SlotOffset(hwnd);
-  if (offset < 0) return nullptr;
-  return reinterpret_cast<TControl*>(static_cast<LONG_PTR>(GetWindowLongA(hwnd, offset)));
+  if (!hwnd || !IsWindow(hwnd)) return nullptr;
+  ATOM atom = static_cast<ATOM>(GetClassLongA(hwnd, GCW_ATOM));
+  for (int i = 0; i < g_classCount; ++i) {
+    if (g_classes[i]->Atom != atom) continue;
+    return reinterpret_cast<TControl*>(
+        static_cast<LONG_PTR>(GetWindowLongA(hwnd, g_classes[i]->SlotOffset)));
+  }
+  return nullptr;
 }
 
 void ShowUnlinkedBox(const char* caption) {
   MessageBoxA(nullptr, "Unlinked object.", caption, MB_ICONERROR);
 }
 
-void BindWindow(TControl* control, HWND hwnd) {
-  int offset = SlotOffset(hwnd);
-  if (offset >= 0) SetWindowLongA(hwnd, offset, static_cast<LONG>(reinterpret_cast<LONG_PTR>(control)));
+void BindWindow(const KindClass& kind, TControl* control, HWND hwnd) {
+  if (kind.SlotOffset >= 0)
+    SetWindowLongA(hwnd, kind.SlotOffset, static_cast<LONG>(reinterpret_cast<LONG_PTR>(control)));
   PendingCreation = nullptr;
 }
 

@@ -31,17 +31,34 @@ extern TControl* PendingCreation;
 // 1 for WM_MOUSEMOVE ... WM_XBUTTONDBLCLK and WM_SETCURSOR, else 0.
 int IsMouseMessage(UINT msg);
 
-// Registers className as a superclass of systemClass with extra room for the
-// object slot. Returns the atom, the non-zero class info result when the class
-// exists already, or 0 when the system class cannot be read.
-ATOM RegisterSuperclass(const char* className, const char* systemClass, WNDPROC proc);
-// Registers a class of the library's own (not derived from a system class).
-// The class gets its cbWndExtra; the last four bytes are the object slot.
-ATOM RegisterOwnClass(WNDCLASSEXA& wc);
+// What the window procedure of a kind needs to know about its class, filled
+// once at registration: the procedure that CallBaseProc forwards to and the
+// offset of the object slot (the last four extra bytes of every window).
+struct KindClass {
+  ATOM Atom = 0;
+  WNDPROC BaseProc = nullptr;
+  int SlotOffset = -1;
+};
 
-// CallBaseProc of a superclassed kind: the system class's procedure, looked up
-// again for every message.
-void CallSystemClassProc(const char* systemClass, WindowMessage& m);
+// The class record of a kind, one per kind.
+template <class Kind>
+KindClass& ClassOf() {
+  static KindClass info;
+  return info;
+}
+
+// Registers className as a superclass of systemClass, with four extra bytes
+// for the object slot after the system class's own. Returns the atom, the
+// non-zero class lookup result when the class exists already, or 0 when the
+// system class cannot be read (then nothing is registered).
+ATOM RegisterSuperclass(KindClass& kind, const char* className, const char* systemClass,
+                        WNDPROC proc);
+// Registers a class of the library's own, forwarding to DefWindowProcA. wc
+// carries the class's cbWndExtra; its last four bytes are the object slot.
+ATOM RegisterOwnClass(KindClass& kind, WNDCLASSEXA& wc);
+
+// Passes the message to the procedure the kind's class derives from.
+void CallBaseProc(const KindClass& kind, WindowMessage& m);
 
 // The control bound to a window of any library class; null for windows of
 // other classes (tooltips, message boxes, system windows) and unbound ones.
@@ -49,7 +66,7 @@ TControl* ControlOfWindow(HWND hwnd);
 
 // WM_CREATE binding: store the control in the window's slot and end the
 // pending creation.
-void BindWindow(TControl* control, HWND hwnd);
+void BindWindow(const KindClass& kind, TControl* control, HWND hwnd);
 
 // WM_COMMAND from a child control window: reflect it to that child as
 // WM_REFLECT_COMMAND and store the child's answer.
@@ -65,10 +82,12 @@ template <class Kind, void (*Handler)(Kind&, WindowMessage&)>
 LRESULT CALLBACK KindWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   static_assert(std::is_standard_layout<Kind>::value, "a kind must be standard layout");
   WindowMessage m{hwnd, msg, wParam, lParam, 0};
-  // An already bound window keeps its own control even while another
-  // window's creation is pending.
-  TControl* control = ControlOfWindow(hwnd);
-  if (!control) control = PendingCreation;
+  TControl* control = PendingCreation;
+  if (!control) {
+    int offset = ClassOf<Kind>().SlotOffset;
+    if (offset >= 0)
+      control = reinterpret_cast<TControl*>(static_cast<LONG_PTR>(GetWindowLongA(hwnd, offset)));
+  }
   if (!control) {
     ShowUnlinkedBox(Kind::WindowClassName);
     return 0;

@@ -125,6 +125,7 @@ void MessageBoxAnswerer::Seen(HWND box) {
   buf[0] = 0;
   GetDlgItemTextA(box, 0xFFFF, buf, sizeof buf);
   text_ = buf;
+  if (OnShown) OnShown(box);
   HWND button = GetDlgItem(box, button_);
   PostMessageA(box, WM_COMMAND, MAKEWPARAM(button_, BN_CLICKED), reinterpret_cast<LPARAM>(button));
 }

@@ -45,9 +45,10 @@ class MessageSpy {
   std::vector<SpiedMessage> messages_;
 };
 
-// Answers the next message box shown by this thread with the given button id
-// (IDOK, IDYES, IDNO...), through a CBT hook and a timer. Records its text and
-// caption. Only one answerer may be active at a time.
+// While alive, answers every message box shown by this thread with the given
+// button id (IDOK, IDYES, IDNO...), through a CBT hook and a timer. Records
+// the count and the last box's text and caption, and calls OnShown (when set)
+// with the box before answering it. Only one answerer may be active at a time.
 class MessageBoxAnswerer {
  public:
   explicit MessageBoxAnswerer(int button);
@@ -58,6 +59,7 @@ class MessageBoxAnswerer {
   int Shown() const { return shown_; }
   const std::string& Text() const { return text_; }
   const std::string& Caption() const { return caption_; }
+  std::function<void(HWND)> OnShown;
   // Internal, used by the hook.
   void Seen(HWND box);
 

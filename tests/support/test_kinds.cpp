@@ -19,7 +19,7 @@ void CommonRules(Kind& k, WindowMessage& m, Base base) {
   k.Seen.push_back({&k.Control, m.msg, m.wParam, m.lParam});
   switch (m.msg) {
     case WM_CREATE:
-      brimlo::BindWindow(&k.Control, m.hwnd);
+      brimlo::BindWindow(brimlo::ClassOf<Kind>(), &k.Control, m.hwnd);
       base(m);
       return;
     case WM_COMMAND:
@@ -34,11 +34,11 @@ void CommonRules(Kind& k, WindowMessage& m, Base base) {
 }
 
 void WindowHandler(TTestWindow& k, WindowMessage& m) {
-  CommonRules(k, m, [](WindowMessage& w) { w.result = DefWindowProcA(w.hwnd, w.msg, w.wParam, w.lParam); });
+  CommonRules(k, m, [](WindowMessage& w) { brimlo::CallBaseProc(brimlo::ClassOf<TTestWindow>(), w); });
 }
 
 void ButtonHandler(TTestButton& k, WindowMessage& m) {
-  CommonRules(k, m, [](WindowMessage& w) { brimlo::CallSystemClassProc("Button", w); });
+  CommonRules(k, m, [](WindowMessage& w) { brimlo::CallBaseProc(brimlo::ClassOf<TTestButton>(), w); });
 }
 
 }  // namespace
@@ -52,11 +52,11 @@ ATOM RegisterTestWindowClass() {
   wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   wc.lpszClassName = TTestWindow::WindowClassName;
-  return brimlo::RegisterOwnClass(wc);
+  return brimlo::RegisterOwnClass(brimlo::ClassOf<TTestWindow>(), wc);
 }
 
 ATOM RegisterTestButtonClass() {
-  return brimlo::RegisterSuperclass(TTestButton::WindowClassName, "Button",
+  return brimlo::RegisterSuperclass(brimlo::ClassOf<TTestButton>(), TTestButton::WindowClassName, "Button",
                                     brimlo::KindWindowProc<TTestButton, ButtonHandler>);
 }
 
