@@ -77,8 +77,12 @@ ATOM RegisterOwnClass(KindClass& kind, WNDCLASSEXA& wc) {
 }
 
 void CallBaseProc(const KindClass& kind, WindowMessage& m) {
-  m.result = kind.BaseProc ? CallWindowProcA(kind.BaseProc, m.hwnd, m.msg, m.wParam, m.lParam)
-                           : DefWindowProcA(m.hwnd, m.msg, m.wParam, m.lParam);
+  // DefWindowProcA is called directly: going through CallWindowProcA costs a
+  // procedure-handle lookup for nothing.
+  if (!kind.BaseProc || kind.BaseProc == DefWindowProcA)
+    m.result = DefWindowProcA(m.hwnd, m.msg, m.wParam, m.lParam);
+  else
+    m.result = CallWindowProcA(kind.BaseProc, m.hwnd, m.msg, m.wParam, m.lParam);
 }
 
 TControl* ControlOfWindow(HWND hwnd) {
