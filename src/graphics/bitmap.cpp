@@ -1,0 +1,349 @@
+#include "graphics/bitmap.h"
+
+#include "graphics/canvas.h"
+
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <new>
+
+namespace brimlo {
+
+namespace {
+
+constexpr UINT kLoadFromFile = 0x10;        // LR_LOADFROMFILE
+constexpr UINT kLoadTransparent = 0x20;     // LR_LOADTRANSPARENT
+constexpr UINT kCopyFromResource = 0x4000;  // LR_COPYFROMRESOURCE
+constexpr DWORD kImageAndNotMask = 0x00220326;  // DSna
+
+// A memory context compatible with `like` holding `object`, restored and
+// deleted at the end of the scope. `ok` tells whether the selection worked: a
+// bitmap selected into another context, or none at all, cannot be.
+struct MemoryContext {
+  HDC dc;
+  HGDIOBJ previous = nullptr;
+  bool ok = false;
+  MemoryContext(HDC like, HGDIOBJ object) : dc(CreateCompatibleDC(like)) {
+    if (dc && object) {
+      previous = SelectObject(dc, object);
+      ok = previous != nullptr && previous != HGDI_ERROR;
+    }
+  }
+  ~MemoryContext() {
+    if (ok) SelectObject(dc, previous);
+    if (dc) DeleteDC(dc);
+  }
+  MemoryContext(const MemoryContext&) = delete;
+  MemoryContext& operator=(const MemoryContext&) = delete;
+};
+
+BITMAP DescriptionOf(HBITMAP h) {
+  BITMAP bm{};
+  if (h) GetObjectA(h, sizeof bm, &bm);
+  return bm;
+}
+
+const char* NonNull(const char* s) { return s ? s : ""; }
+
+// A device-dependent bitmap of h's size and depth holding h's pixels, or null.
+// The pixels travel through GetDIBits/SetDIBits, which, unlike selecting h into
+// a context, also work while h sits in another context (an image list's store).
+HBITMAP CopyOf(HBITMAP h) {
+  BITMAP bm{};
+  if (!h || !GetObjectA(h, sizeof bm, &bm) || bm.bmWidth <= 0 || bm.bmHeight <= 0) return nullptr;
+  bm.bmBits = nullptr;  // a DIB section reports its bits; the copy gets its own
+  HBITMAP copy = CreateBitmapIndirect(&bm);
+  if (!copy) return nullptr;
+
+  // Palette depths keep their indexes and colour table; deeper ones go through
+  // 32 bits, which holds any of them without loss.
+  const int bits = bm.bmBitsPixel <= 8 ? bm.bmBitsPixel : 32;
+  struct {
+    BITMAPINFOHEADER header;
+    RGBQUAD colors[256];
+  } info{};
+  info.header.biSize = sizeof(BITMAPINFOHEADER);
+  info.header.biWidth = bm.bmWidth;
+  info.header.biHeight = bm.bmHeight;
+  info.header.biPlanes = 1;
+  info.header.biBitCount = static_cast<WORD>(bits);
+  info.header.biCompression = BI_RGB;
+
+  const uint64_t stride = (static_cast<uint64_t>(bm.bmWidth) * bits + 31) / 32 * 4;
+  const uint64_t size = stride * static_cast<uint64_t>(bm.bmHeight);
+  bool copied = false;
+  if (size <= static_cast<uint64_t>(INT_MAX)) {
+    std::unique_ptr<unsigned char[]> pixels(new (std::nothrow) unsigned char[static_cast<size_t>(size)]);
+    if (pixels) {
+      HDC screen = GetDC(nullptr);
+      auto* bi = reinterpret_cast<BITMAPINFO*>(&info);
+      const UINT lines = static_cast<UINT>(bm.bmHeight);
+      copied = GetDIBits(screen, h, 0, lines, pixels.get(), bi, DIB_RGB_COLORS) == bm.bmHeight &&
+               SetDIBits(screen, copy, 0, lines, pixels.get(), bi, DIB_RGB_COLORS) == bm.bmHeight;
+      ReleaseDC(nullptr, screen);
+    }
+  }
+  if (!copied) {
+    DeleteObject(copy);
+    return nullptr;
+  }
+  return copy;
+}
+
+void PutU16(unsigned char* p, uint32_t v) {
+  p[0] = static_cast<unsigned char>(v);
+  p[1] = static_cast<unsigned char>(v >> 8);
+}
+
+void PutU32(unsigned char* p, uint32_t v) {
+  PutU16(p, v);
+  PutU16(p + 2, v >> 16);
+}
+
+}  // namespace
+
+TBitmap::~TBitmap() {
+  if (Handle) DeleteObject(Handle);
+  if (Mask && Mask != Handle) DeleteObject(Mask);
+}
+
+int TBitmap::GetBitsPerPixel() {
+  Refresh();
+  return BitsPerPixel;
+}
+
+int TBitmap::GetWidth() {
+  Refresh();
+  return Width;
+}
+
+int TBitmap::GetHeight() {
+  Refresh();
+  return Height;
+}
+
+COLORREF TBitmap::GetTransparentColor() {
+  Refresh();
+  return TransparentColor;
+}
+
+void TBitmap::SetMask(HBITMAP value) {
+  HBITMAP previous = Mask;
+  Mask = value;
+  if (previous && previous != value && previous != Handle) DeleteObject(previous);
+}
+
+void TBitmap::SetHandle(HBITMAP value) {
+  Replace(value);
+  Changed(false);
+}
+
+void TBitmap::Replace(HBITMAP image) {
+  HBITMAP previous = Handle;
+  Handle = image;
+  if (previous && previous != image && previous != Mask) DeleteObject(previous);
+}
+
+void TBitmap::Changed(bool notify) {
+  Refresh();
+  MakeMask(nullptr);
+  if (notify && OnChange) OnChange(this);
+}
+
+void TBitmap::Refresh() {
+  const BITMAP bm = DescriptionOf(Handle);
+  BitsPerPixel = bm.bmBitsPixel;
+  Width = bm.bmWidth;
+  Height = bm.bmHeight;
+  MemoryContext image(nullptr, Handle);
+  // Without an image there is no pixel to read: black, as a cleared image reads.
+  TransparentColor = image.ok ? GetPixel(image.dc, 0, 0) : 0;
+}
+
+void TBitmap::MakeMask(HDC dc) {
+  HDC screen = dc ? nullptr : GetDC(nullptr);
+  if (!dc) dc = screen;
+  const BITMAP bm = DescriptionOf(Handle);
+  HBITMAP mask = CreateBitmap(bm.bmWidth, bm.bmHeight, 1, 1, nullptr);
+  {
+    MemoryContext image(dc, Handle);
+    MemoryContext monochrome(dc, mask);
+    if (image.ok && monochrome.ok && bm.bmBitsPixel == 1) {
+      // Monochrome to monochrome copies bits without matching colours, which
+      // would mark the white pixels whatever the transparent colour and then
+      // blacken the whole image; compare here instead (white pixels are 1).
+      const DWORD select = TransparentColor == RGB(255, 255, 255) ? SRCCOPY
+                           : TransparentColor == RGB(0, 0, 0)     ? NOTSRCCOPY
+                                                                  : BLACKNESS;
+      BitBlt(monochrome.dc, 0, 0, bm.bmWidth, bm.bmHeight, image.dc, 0, 0, select);
+      BitBlt(image.dc, 0, 0, bm.bmWidth, bm.bmHeight, monochrome.dc, 0, 0, kImageAndNotMask);
+    } else if (image.ok && monochrome.ok) {
+      // Colour to monochrome: the background colour becomes 1, all else 0.
+      SetBkColor(image.dc, TransparentColor);
+      BitBlt(monochrome.dc, 0, 0, bm.bmWidth, bm.bmHeight, image.dc, 0, 0, SRCCOPY);
+      // Monochrome to colour: 1 is the background colour, 0 black, so the XOR
+      // blackens exactly the transparent pixels.
+      BitBlt(image.dc, 0, 0, bm.bmWidth, bm.bmHeight, monochrome.dc, 0, 0, SRCINVERT);
+    }
+  }
+  if (screen) ReleaseDC(nullptr, screen);
+  SetMask(mask);
+}
+
+void TBitmap::LoadFromFile(const char* name) {
+  const UINT flags = kLoadFromFile | (Transparent ? kLoadTransparent : 0);
+  Replace(static_cast<HBITMAP>(LoadImageA(nullptr, NonNull(name), IMAGE_BITMAP, 0, 0, flags)));
+  Changed(true);
+}
+
+void TBitmap::LoadFromResource(const char* name) {
+  const UINT flags = kCopyFromResource | (Transparent ? kLoadTransparent : 0);
+  Replace(static_cast<HBITMAP>(
+      LoadImageA(GetModuleHandleA(nullptr), NonNull(name), IMAGE_BITMAP, 0, 0, flags)));
+  Changed(true);
+}
+
+void TBitmap::Load(const char* name) {
+  if (FindResourceA(GetModuleHandleA(nullptr), NonNull(name), MAKEINTRESOURCEA(2)))  // RT_BITMAP
+    LoadFromResource(name);
+  else
+    LoadFromFile(name);
+}
+
+void TBitmap::SaveToFile(const char* name) {
+  // The image's own size, not the fields, which an application may have set.
+  const BITMAP bm = DescriptionOf(Handle);
+  if (bm.bmWidth <= 0 || bm.bmHeight <= 0) return;
+  const uint64_t stride = (static_cast<uint64_t>(bm.bmWidth) * 3 + 3) & ~uint64_t(3);
+  const uint64_t imageSize = stride * static_cast<uint64_t>(bm.bmHeight);
+  constexpr uint32_t kHeaderSize = 54;
+  if (imageSize > UINT32_MAX - kHeaderSize || imageSize > SIZE_MAX) return;
+
+  std::unique_ptr<unsigned char[]> rows(new (std::nothrow) unsigned char[static_cast<size_t>(imageSize)]);
+  if (!rows) return;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = bm.bmWidth;
+  info.bmiHeader.biHeight = bm.bmHeight;  // bottom row first, as the file stores it
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  HDC screen = GetDC(nullptr);
+  const int lines =
+      GetDIBits(screen, Handle, 0, static_cast<UINT>(bm.bmHeight), rows.get(), &info, DIB_RGB_COLORS);
+  ReleaseDC(nullptr, screen);
+  if (lines != bm.bmHeight) return;
+  // The row ends are zero in the file; GetDIBits does not promise that.
+  const size_t used = static_cast<size_t>(bm.bmWidth) * 3;
+  for (size_t y = 0; y < static_cast<size_t>(bm.bmHeight); ++y)
+    for (size_t x = used; x < stride; ++x) rows[y * stride + x] = 0;
+
+  unsigned char header[kHeaderSize] = {};
+  header[0] = 'B';
+  header[1] = 'M';
+  PutU32(header + 2, static_cast<uint32_t>(kHeaderSize + imageSize));
+  PutU32(header + 10, kHeaderSize);
+  PutU32(header + 14, 40);
+  PutU32(header + 18, static_cast<uint32_t>(bm.bmWidth));
+  PutU32(header + 22, static_cast<uint32_t>(bm.bmHeight));
+  PutU16(header + 26, 1);
+  PutU16(header + 28, 24);
+  PutU32(header + 34, static_cast<uint32_t>(imageSize));
+
+  FILE* file = std::fopen(NonNull(name), "wb");
+  if (!file) return;
+  const bool written = std::fwrite(header, 1, kHeaderSize, file) == kHeaderSize &&
+                       std::fwrite(rows.get(), 1, static_cast<size_t>(imageSize), file) == imageSize;
+  // A short file would be a broken image: leave none instead.
+  if (std::fclose(file) != 0 || !written) std::remove(NonNull(name));
+}
+
+void TBitmap::Assign(const TBitmap& source) {
+  if (source.Handle) AssignHandle(source.Handle);
+}
+
+void TBitmap::AssignHandle(HBITMAP h) {
+  HBITMAP copy = CopyOf(h);
+  if (!copy) return;
+  Replace(copy);
+  Changed(true);
+}
+
+void TBitmap::Blit(HDC dc, int x, int y, int width, int height, bool stretch, HBITMAP source,
+                   DWORD rop) {
+  const BITMAP bm = DescriptionOf(Handle);
+  MemoryContext memory(dc, source);
+  if (!memory.ok) return;
+  if (stretch)
+    StretchBlt(dc, x, y, width, height, memory.dc, 0, 0, bm.bmWidth, bm.bmHeight, rop);
+  else
+    BitBlt(dc, x, y, bm.bmWidth, bm.bmHeight, memory.dc, 0, 0, rop);
+}
+
+void TBitmap::Draw(HDC dc, int x, int y) { Blit(dc, x, y, 0, 0, false, Handle, SRCCOPY); }
+
+void TBitmap::StretchDraw(HDC dc, int x, int y, int width, int height) {
+  Blit(dc, x, y, width, height, true, Handle, SRCCOPY);
+}
+
+void TBitmap::DrawTransparent(HDC dc, int x, int y) {
+  Blit(dc, x, y, 0, 0, false, Mask, SRCAND);
+  Blit(dc, x, y, 0, 0, false, Handle, SRCPAINT);
+}
+
+void TBitmap::StretchDrawTransparent(HDC dc, int x, int y, int width, int height) {
+  Blit(dc, x, y, width, height, true, Mask, SRCAND);
+  Blit(dc, x, y, width, height, true, Handle, SRCPAINT);
+}
+
+}  // namespace brimlo
+
+namespace brimlo {
+
+void DrawBitmap(TCanvas& canvas, int x, int y, TBitmap& bitmap) {
+  if (canvas.BeginDraw()) bitmap.Draw(canvas.DC, x, y);
+  canvas.EndDraw();
+}
+
+void DrawBitmapTransparent(TCanvas& canvas, int x, int y, TBitmap& bitmap) {
+  if (canvas.BeginDraw()) bitmap.DrawTransparent(canvas.DC, x, y);
+  canvas.EndDraw();
+}
+
+namespace {
+
+template <typename Member>
+void Forward(Member* member, int which) {
+  auto* set = static_cast<TGraphicSet*>(member->Owner);
+  if (!set) return;
+  set->LastChanged = which;
+  if (set->OnChange) set->OnChange(set, member);
+}
+
+void BitmapChanged(TBitmap* member) { Forward(member, TGraphicSet::ChangedBitmap); }
+void IconChanged(TIcon* member) { Forward(member, TGraphicSet::ChangedIcon); }
+void CursorChanged(TCursor* member) { Forward(member, TGraphicSet::ChangedCursor); }
+
+}  // namespace
+
+// The members are built before the wiring, so their construction tells nobody.
+TGraphicSet::TGraphicSet() {
+  Icon.Owner = this;
+  Icon.OnChange = IconChanged;
+  Cursor.Owner = this;
+  Cursor.OnChange = CursorChanged;
+  Bitmap.Owner = this;
+  Bitmap.OnChange = BitmapChanged;
+}
+
+TGraphicSet& TGraphicSet::operator=(const TGraphicSet& source) {
+  LastChanged = source.LastChanged;
+  Icon.Assign(source.Icon);
+  Cursor.Assign(source.Cursor);
+  Bitmap.Assign(source.Bitmap);
+  OnChange = source.OnChange;
+  return *this;
+}
+
+}  // namespace brimlo

@@ -1,0 +1,107 @@
+// Bitmaps: loading by name, copies, opaque and masked drawing, the 24-bit BMP
+// writer, the two canvas operations that draw a bitmap, and TGraphicSet.
+#pragma once
+
+#include <windows.h>
+
+#include "graphics/cursor.h"
+
+namespace brimlo {
+
+struct TCanvas;
+
+struct TBitmap {
+  // The record, in order.
+  int BitsPerPixel = 0;
+  int Width = 16;
+  int Height = 16;
+  int Transparent = 0;
+  COLORREF TransparentColor = 0;
+  HBITMAP Mask = nullptr;
+  HBITMAP Handle = nullptr;
+  void* Owner = nullptr;
+  void (*OnChange)(TBitmap*) = nullptr;
+
+  TBitmap() = default;
+  // The bitmap owns Handle and Mask and deletes both.
+  ~TBitmap();
+  // A copy would share the handles it deletes; Assign makes an independent one.
+  TBitmap(const TBitmap&) = delete;
+  TBitmap& operator=(const TBitmap&) = delete;
+
+  // Size, depth and transparent colour are read from the image first.
+  int GetBitsPerPixel();
+  void SetBitsPerPixel(int value) { BitsPerPixel = value; }
+  int GetWidth();
+  void SetWidth(int value) { Width = value; }
+  int GetHeight();
+  void SetHeight(int value) { Height = value; }
+  COLORREF GetTransparentColor();
+  void SetTransparentColor(COLORREF value) { TransparentColor = value; }
+  int GetTransparent() const { return Transparent; }
+  void SetTransparent(int value) { Transparent = value; }
+  HBITMAP GetMask() const { return Mask; }
+  // Hands the caller's mask to the bitmap; the one it replaces is deleted.
+  void SetMask(HBITMAP value);
+  HBITMAP GetHandle() const { return Handle; }
+  // Hands the caller's bitmap to the object: it is deleted with the object or
+  // when replaced, so the caller must not delete it.
+  void SetHandle(HBITMAP value);
+
+  void Refresh();
+  // Marks the pixels of TransparentColor in a new Mask and turns them black in
+  // the image. dc null means the screen.
+  void MakeMask(HDC dc = nullptr);
+
+  void LoadFromFile(const char* name);
+  void LoadFromResource(const char* name);
+  // The executable's bitmap resource of that name, else the file.
+  void Load(const char* name);
+  // Writes a 24-bit BMP; nothing at all when there is no image or on failure.
+  void SaveToFile(const char* name);
+
+  void Assign(const TBitmap& source);
+  // Takes a copy of h's pixels; h stays the caller's.
+  void AssignHandle(HBITMAP h);
+
+  void Draw(HDC dc, int x, int y);
+  void StretchDraw(HDC dc, int x, int y, int width, int height);
+  void DrawTransparent(HDC dc, int x, int y);
+  void StretchDrawTransparent(HDC dc, int x, int y, int width, int height);
+
+ private:
+  // Stores a new image and deletes the one it replaces.
+  void Replace(HBITMAP image);
+  // Refresh, mask and notice after the image was replaced.
+  void Changed(bool notify);
+  void Blit(HDC dc, int x, int y, int width, int height, bool stretch, HBITMAP source, DWORD rop);
+};
+
+// Draw the bitmap on the canvas's window, inside one drawing bracket; nothing
+// without an owner.
+void DrawBitmap(TCanvas& canvas, int x, int y, TBitmap& bitmap);
+void DrawBitmapTransparent(TCanvas& canvas, int x, int y, TBitmap& bitmap);
+
+// One bitmap, icon and cursor whose change notices reach the set's own
+// OnChange, with LastChanged telling which member it was.
+struct TGraphicSet {
+  static constexpr int ChangedBitmap = 0;
+  static constexpr int ChangedIcon = 1;
+  static constexpr int ChangedCursor = 2;
+
+  // The record, in order.
+  int LastChanged = ChangedBitmap;
+  TIcon Icon;
+  TCursor Cursor;
+  TBitmap Bitmap;
+  void (*OnChange)(TGraphicSet* set, void* member) = nullptr;
+
+  TGraphicSet();
+  // The members point back at their set, so a copy is made by assignment only.
+  TGraphicSet(const TGraphicSet&) = delete;
+  // Member by member: each member's Assign notifies through this set's
+  // forwarding, then OnChange is copied last.
+  TGraphicSet& operator=(const TGraphicSet& source);
+};
+
+}  // namespace brimlo
