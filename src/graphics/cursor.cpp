@@ -43,8 +43,8 @@ bool HasResource(const char* name, LPCSTR groupType) {
 
 TCursor::TCursor() { Handle = LoadCursorA(nullptr, MAKEINTRESOURCEA(0x7F00)); }
 
-// Cursor handles may be shared with other objects through Assign, so none is
-// destroyed; DeleteObject leaves a cursor handle valid.
+// A cursor is no GDI object: DeleteObject fails on it, so the handle, which
+// Assign may have shared with other objects, stays valid.
 TCursor::~TCursor() {
   if (Handle) DeleteObject(Handle);
 }
@@ -72,6 +72,7 @@ void TCursor::SetHandle(HCURSOR value) {
 
 TIcon::TIcon() { Handle = LoadIconA(nullptr, MAKEINTRESOURCEA(0x7F05)); }
 
+// As for a cursor: the possibly shared handle stays valid.
 TIcon::~TIcon() {
   if (Handle) DeleteObject(Handle);
 }
