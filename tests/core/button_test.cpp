@@ -1,0 +1,230 @@
+#include "core/button.h"
+
+#include "../menus/menu_probe.h"
+#include "mouse_input.h"
+#include "support.h"
+#include "test_kinds.h"
+
+#include <gtest/gtest.h>
+
+using brimlo::TButton;
+using brimlo::TMenuItem;
+using testing_support::MessageSpy;
+using testing_support::PumpFor;
+using testing_support::PumpUntil;
+using testing_support::TTestWindow;
+
+namespace {
+
+// Clicks counted per button, so that a click reaching the wrong button shows.
+struct ClickLog {
+  static inline TButton* last = nullptr;
+  static inline int count = 0;
+  static void Record(TButton* b) {
+    last = b;
+    ++count;
+  }
+  ClickLog() {
+    last = nullptr;
+    count = 0;
+  }
+};
+
+int g_itemClicks[2];
+void FirstItemClick(TMenuItem*) { ++g_itemClicks[0]; }
+void InnerItemClick(TMenuItem*) { ++g_itemClicks[1]; }
+
+// A visible parent that reflects WM_COMMAND as a form does, with a windowed
+// button at (20, 20).
+struct Windowed {
+  TTestWindow parent;
+  TButton button;
+  Windowed() {
+    parent.Control.CreateHandle();
+    button.SetLeft(20);
+    button.SetTop(20);
+    button.SetParent(&parent.Control);
+    SetForegroundWindow(parent.Control.Handle);
+    PumpFor(50);
+  }
+};
+
+}  // namespace
+
+TEST(Button, NewButtonHoldsItsDefaultsWithoutAWindow) {
+  TButton b;
+  EXPECT_EQ(b.GetWidth(), 75);
+  EXPECT_EQ(b.GetHeight(), 25);
+  EXPECT_EQ(b.GetEnabled(), 1);
+  EXPECT_EQ(b.GetVisible(), 1);
+  EXPECT_EQ(b.Control.GetStyle(), 0x46000000u);
+  EXPECT_EQ(b.Control.GetExStyle(), 0u);
+  EXPECT_EQ(b.GetColor(), GetSysColor(COLOR_BTNFACE));
+  EXPECT_NE(b.Control.Brush, nullptr);
+  EXPECT_EQ(b.GetText(), "");
+  EXPECT_EQ(b.GetHandle(), nullptr);
+  EXPECT_EQ(b.GetParent(), nullptr);
+  EXPECT_EQ(b.Control.GetClassName(), "TButton");
+  EXPECT_EQ(b.Control.GetBaseClassName(), "Button");
+  EXPECT_EQ(b.Cursor.Handle, LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)));
+  EXPECT_EQ(b.Font.GetName(), "Tahoma");
+  EXPECT_EQ(b.Font.GetSize(), 8);
+  EXPECT_NE(b.PopupMenu.Handle, nullptr);
+  EXPECT_EQ(b.PopupMenu.Window, nullptr);
+  EXPECT_EQ(b.Reserved, nullptr);
+  EXPECT_EQ(b.OnClick, nullptr);
+}
+
+TEST(Button, ClassIsASuperclassOfButtonRegisteredOnce) {
+  TButton first;
+  WNDCLASSEXA system{}, own{};
+  system.cbSize = own.cbSize = sizeof(WNDCLASSEXA);
+  ASSERT_TRUE(GetClassInfoExA(nullptr, "Button", &system));
+  ATOM atom = static_cast<ATOM>(GetClassInfoExA(GetModuleHandleA(nullptr), "TButton", &own));
+  ASSERT_NE(atom, 0);
+  EXPECT_EQ(own.lpfnWndProc, brimlo::ButtonWindowProc);
+  // The system's count differs between Wine and Windows: read it.
+  EXPECT_EQ(own.cbWndExtra, system.cbWndExtra + 4);
+  EXPECT_EQ(own.style, system.style);
+
+  // Further buttons find the class and register nothing new.
+  TButton second;
+  EXPECT_EQ(brimlo::RegisterButtonClass("TButton", "Button"), atom);
+  EXPECT_EQ(static_cast<ATOM>(GetClassInfoExA(GetModuleHandleA(nullptr), "TButton", &own)), atom);
+  TTestWindow parent;
+  parent.Control.CreateHandle();
+  second.SetParent(&parent.Control);
+  ASSERT_NE(second.GetHandle(), nullptr);
+  EXPECT_EQ(static_cast<ATOM>(GetClassLongA(second.GetHandle(), GCW_ATOM)), atom);
+  EXPECT_EQ(brimlo::ControlOfWindow(second.GetHandle()), second.AsControl());
+}
+
+TEST(Button, ParentMakesTheWindowAndTheFontAndMenuFollowIt) {
+  Windowed w;
+  TButton& b = w.button;
+  HWND h = b.GetHandle();
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(GetParent(h), w.parent.Control.Handle);
+  EXPECT_EQ(w.parent.Control.ChildCount, 1);
+  EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(h, GWL_STYLE)), 0x46000000u | WS_VISIBLE);
+  RECT r{};
+  GetWindowRect(h, &r);
+  EXPECT_EQ(r.right - r.left, 75);
+  EXPECT_EQ(r.bottom - r.top, 25);
+
+  EXPECT_EQ(b.PopupMenu.Window, h);
+  EXPECT_EQ(b.Font.Window, h);
+  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(h, WM_GETFONT, 0, 0)), b.Font.Handle);
+  // A rebuilt font reaches the window too.
+  b.Font.SetSize(14);
+  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(h, WM_GETFONT, 0, 0)), b.Font.Handle);
+
+  b.SetText("Press");
+  char text[32] = {};
+  GetWindowTextA(h, text, sizeof text);
+  EXPECT_STREQ(text, "Press");
+}
+
+TEST(Button, MouseClickRunsOnClickOnceAndWithoutOneDoesNothing) {
+  Windowed w;
+  ClickLog log;
+  w.button.OnClick = &ClickLog::Record;
+  testing_support::ClickAt(testing_support::CentreOf(w.button.GetHandle()));
+  EXPECT_TRUE(PumpUntil([&] { return log.count > 0; }));
+  PumpFor(100);
+  EXPECT_EQ(log.count, 1);
+  EXPECT_EQ(log.last, &w.button);
+
+  // Still reflected to the button, which has nothing to call.
+  w.button.OnClick = nullptr;
+  MessageSpy spy(w.button.GetHandle());
+  testing_support::ClickAt(testing_support::CentreOf(w.button.GetHandle()));
+  EXPECT_TRUE(PumpUntil([&] { return spy.Find(brimlo::WM_REFLECT_COMMAND) != nullptr; }));
+  PumpFor(100);
+  const auto* reflected = spy.Find(brimlo::WM_REFLECT_COMMAND);
+  ASSERT_NE(reflected, nullptr);
+  EXPECT_EQ(reflected->wParam, static_cast<WPARAM>(BN_CLICKED));
+  EXPECT_EQ(reflected->lParam, w.button.Control.Id);
+  EXPECT_EQ(log.count, 1);
+  EXPECT_TRUE(IsWindow(w.button.GetHandle()));
+}
+
+TEST(Button, OnlyAReflectedClickNotificationRaisesOnClick) {
+  Windowed w;
+  HWND h = w.button.GetHandle();
+  w.button.OnClick = &ClickLog::Record;
+  const struct {
+    WORD code;
+    int clicks;
+  } cases[] = {{BN_CLICKED, 1}, {BN_SETFOCUS, 0}, {BN_KILLFOCUS, 0}, {BN_DBLCLK, 0}, {BN_PAINT, 0}};
+  for (const auto& c : cases) {
+    ClickLog log;
+    SendMessageA(w.parent.Control.Handle, WM_COMMAND, MAKEWPARAM(w.button.Control.Id, c.code),
+                 reinterpret_cast<LPARAM>(h));
+    EXPECT_EQ(log.count, c.clicks) << "notification " << c.code;
+  }
+}
+
+TEST(Button, RightClickShowsThePopupMenuAndRunsTheChosenNestedItem) {
+  Windowed w;
+  HWND h = w.button.GetHandle();
+  TMenuItem first, more, inner;
+  first.SetCaption("First");
+  first.Id = 500;
+  first.OnClick = FirstItemClick;
+  more.SetCaption("More");
+  inner.SetCaption("Inner");
+  inner.Id = 501;
+  inner.OnClick = InnerItemClick;
+  w.button.PopupMenu.Add(&first);
+  w.button.PopupMenu.Add(&more);
+  more.Add(&inner);
+  g_itemClicks[0] = g_itemClicks[1] = 0;
+
+  MessageSpy spy(h);
+  {
+    menu_probe::KeyDriver keys(w.parent.Control.Handle, {VK_DOWN, VK_DOWN, VK_RIGHT, VK_RETURN});
+    testing_support::ClickAt(testing_support::CentreOf(h), true);
+    EXPECT_TRUE(PumpUntil([] { return g_itemClicks[1] > 0; }, 5000));
+    EXPECT_TRUE(keys.Sent());
+    EXPECT_FALSE(keys.Forced()) << "the menu did not close by itself";
+  }
+  PumpFor(100);
+  EXPECT_EQ(spy.Count(WM_ENTERMENULOOP), 1);
+  EXPECT_EQ(g_itemClicks[0], 0);
+  EXPECT_EQ(g_itemClicks[1], 1);
+  const auto* command = spy.Find(WM_COMMAND);
+  ASSERT_NE(command, nullptr);
+  EXPECT_EQ(LOWORD(command->wParam), 501);
+  EXPECT_EQ(command->lParam, 0);
+}
+
+TEST(Button, RightClickTracksAnEmptyPopupMenuToo) {
+  Windowed w;
+  HWND h = w.button.GetHandle();
+  ASSERT_EQ(w.button.PopupMenu.Count, 0);
+  MessageSpy spy(h);
+  // Wine returns from an empty menu at once; Windows shows an empty box,
+  // which Escape closes.
+  menu_probe::KeyDriver keys(w.parent.Control.Handle, {VK_ESCAPE});
+  testing_support::ClickAt(testing_support::CentreOf(h), true);
+  EXPECT_TRUE(PumpUntil([&] { return spy.Count(WM_EXITMENULOOP) > 0; }, 5000));
+  EXPECT_EQ(spy.Count(WM_ENTERMENULOOP), 1);
+  EXPECT_FALSE(keys.Forced());
+}
+
+TEST(Button, PointerOverTheButtonShowsItsCursor) {
+  Windowed w;
+  HCURSOR cross = LoadCursorA(nullptr, MAKEINTRESOURCEA(32515));
+  HCURSOR arrow = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
+  ASSERT_NE(cross, arrow);
+  w.button.Cursor.SetHandle(cross);
+  POINT overButton = testing_support::CentreOf(w.button.GetHandle());
+  POINT overParent{overButton.x, overButton.y + 60};
+  ASSERT_EQ(WindowFromPoint(overParent), w.parent.Control.Handle);
+
+  testing_support::MoveMouseTo(overButton);
+  EXPECT_TRUE(PumpUntil([&] { return GetCursor() == cross; })) << "over the button";
+  testing_support::MoveMouseTo(overParent);
+  EXPECT_TRUE(PumpUntil([&] { return GetCursor() == arrow; })) << "over the parent";
+}
