@@ -1,0 +1,30 @@
+#include "core/kind_rules.h"
+
+#include "menus/main_menu.h"
+#include "menus/popup_menu.h"
+
+namespace brimlo {
+
+bool ApplyCursorRule(WindowMessage& m, HCURSOR cursor) {
+  if (reinterpret_cast<HWND>(m.wParam) != m.hwnd || LOWORD(m.lParam) != HTCLIENT) return false;
+  m.result = cursor ? reinterpret_cast<LRESULT>(SetCursor(cursor)) : 0;
+  return true;
+}
+
+void ShowPopupRule(WindowMessage& m, TPopupMenu& menu) {
+  if (!menu.Handle) return;
+  POINT point{static_cast<short>(LOWORD(m.lParam)), static_cast<short>(HIWORD(m.lParam))};
+  ClientToScreen(m.hwnd, &point);
+  menu.Popup(point.x, point.y);
+}
+
+void RunMenuCommand(WindowMessage& m, TMainMenu* mainMenu, TPopupMenu* popupMenu) {
+  m.result = 0;
+  int id = LOWORD(m.wParam);
+  if (id == 0xFFFF) return;
+  TMenuItem* item = mainMenu ? mainMenu->FindItem(id) : nullptr;
+  if (!item && popupMenu) item = popupMenu->FindItem(id);
+  if (item && item->OnClick) item->OnClick(item);
+}
+
+}  // namespace brimlo

@@ -1,0 +1,191 @@
+// The form record: construction and destruction, window creation and the
+// form's own properties.
+#include "forms/form.h"
+
+namespace brimlo {
+
+namespace {
+
+constexpr DWORD FormExStyle = WS_EX_CONTROLPARENT;
+constexpr DWORD FormStyle = 0x06CF0000;  // overlapped window, clipping siblings and children
+
+struct BorderStyles {
+  DWORD ExStyle;
+  DWORD Style;
+};
+constexpr BorderStyles BorderTable[] = {
+    {0x00010000, 0x86000000},  // 0 popup
+    {0x00010000, 0x86C00000},  // 1 caption
+    {0x00010101, 0x86C80080},  // 2 dialog frame
+    {0x00010000, 0x86CF0000},  // 3 sizeable
+    {0x00010080, 0x86CC0000},  // 4 sizeable tool window
+    {0x00010080, 0x86C80000},  // 5 tool window
+};
+
+// Registered before main as well: forms declared at namespace scope in other
+// files may be constructed before or after this, so the constructor registers
+// too.
+const ATOM StartupRegistration = RegisterFormClass(TForm::WindowClassName);
+
+}  // namespace
+
+ATOM RegisterFormClass(const char* className) {
+  WNDCLASSEXA wc{};
+  wc.cbSize = sizeof(WNDCLASSEXA);
+  wc.style = 0;
+  wc.lpfnWndProc = FormWindowProc;
+  wc.cbClsExtra = 0;
+  wc.cbWndExtra = 4;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  wc.lpszClassName = className;
+  return RegisterOwnClass(ClassOf<TForm>(), wc);
+}
+
+TForm::TForm()
+    : Control(WindowClassName, "", "", 0, 0, 0, 0, 0, 0, nullptr),
+      ShowCmd(SW_HIDE),
+      Center(0),
+      BorderStyle(0),
+      Modal(0),
+      AlphaBlend(0),
+      AlphaBlendValue(0),
+      Tag(0),
+      ActiveControl(nullptr),
+      Canvas(nullptr),
+      ModalResult(0),
+      OnCreate(nullptr),
+      OnPaint(nullptr),
+      OnClose(nullptr),
+      OnActivate(nullptr),
+      OnDeactivate(nullptr),
+      OnResize(nullptr),
+      OnShow(nullptr),
+      OnHide(nullptr),
+      OnTimer(nullptr),
+      OnScroll(nullptr),
+      OnMouseDown(nullptr),
+      OnMouseUp(nullptr),
+      OnMouseMove(nullptr),
+      OnMouseWheel(nullptr),
+      OnKeyPress(nullptr),
+      OnKeyDown(nullptr),
+      OnKeyUp(nullptr) {
+  (void)StartupRegistration;
+  RegisterFormClass(WindowClassName);
+  BorderStyle = 3;
+  AlphaBlendValue = 254;
+  Control.SetExStyle(FormExStyle);
+  Control.SetStyle(FormStyle);
+  Control.SetWidth(300);
+  Control.SetHeight(250);
+  Control.SetEnabled(1);
+  Control.SetColor(GetSysColor(COLOR_BTNFACE));
+  Canvas.SetOwner(&Control);
+}
+
+// The members then go in reverse order: menu bar, popup menu, canvas, caption,
+// font, cursor, icon and last the control record.
+TForm::~TForm() {
+  if (Control.Handle && IsWindow(Control.Handle)) DestroyWindow(Control.Handle);
+}
+
+void TForm::SetParent(TControl* parent) {
+  Control.SetParent(parent);
+  MainMenu.SetWindow(Control.Handle);
+  PopupMenu.Window = Control.Handle;
+}
+
+void TForm::SetIcon(const TIcon& icon) {
+  Icon.Assign(icon);
+  if (Control.Handle)
+    SendMessageA(Control.Handle, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Icon.Handle));
+}
+
+void TForm::SetCursor(const TCursor& cursor) { Cursor.Assign(cursor); }
+
+std::string TForm::GetCaption() {
+  Caption = Control.GetText();
+  return Caption;
+}
+
+void TForm::SetCaption(const char* value) {
+  Caption = StrOrEmpty(value);
+  Control.SetText(Caption.c_str());
+}
+
+void TForm::SetCenter(int value) {
+  Center = value;
+  if (!value) return;
+  RECT area{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+  // Offsets from the work area's own corner, so that a work area that does
+  // not start at the screen's origin still centres the form.
+  Control.SetLeft(area.left + (area.right - area.left - Control.Width) / 2);
+  Control.SetTop(area.top + (area.bottom - area.top - Control.Height) / 2);
+}
+
+void TForm::SetBorderStyle(int value) {
+  BorderStyle = value;
+  if (value >= 0 && value <= 5) {
+    Control.SetExStyle(BorderTable[value].ExStyle);
+    Control.SetStyle(BorderTable[value].Style);
+  }
+  UpdateSystemMenu();
+}
+
+void TForm::SetShowCmd(int value) {
+  ShowCmd = value;
+  if (Control.Handle && IsWindowVisible(Control.Handle)) ShowWindow(Control.Handle, value);
+}
+
+void TForm::SetAlphaBlend(int value) {
+  AlphaBlend = value;
+  DWORD exStyle = Control.GetExStyle();
+  Control.SetExStyle(value ? exStyle | WS_EX_LAYERED : exStyle & ~static_cast<DWORD>(WS_EX_LAYERED));
+}
+
+void TForm::SetAlphaBlendValue(int value) {
+  AlphaBlendValue = value;
+  if (Control.Handle) RedrawWindow(Control.Handle, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE);
+}
+
+void TForm::SetActiveControl(TControl* control) {
+  ActiveControl = control;
+  if (control) control->SetFocus();
+}
+
+void TForm::UpdateSystemMenu() {
+  HWND window = Control.Handle;
+  if (!window || !IsWindow(window)) return;
+  HMENU menu = GetSystemMenu(window, FALSE);
+  if (BorderStyle != 2) {
+    SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Icon.Handle));
+    return;
+  }
+  // Entries the menu does not have fail quietly.
+  DeleteMenu(menu, SC_TASKLIST, MF_BYCOMMAND);
+  DeleteMenu(menu, 7, MF_BYPOSITION);
+  DeleteMenu(menu, 5, MF_BYPOSITION);
+  DeleteMenu(menu, SC_MAXIMIZE, MF_BYCOMMAND);
+  DeleteMenu(menu, SC_MINIMIZE, MF_BYCOMMAND);
+  DeleteMenu(menu, SC_SIZE, MF_BYCOMMAND);
+  DeleteMenu(menu, SC_RESTORE, MF_BYCOMMAND);
+  // The class is shared: every form has these class styles from now on.
+  SetClassLongA(window, GCL_STYLE, GetClassLongA(window, GCL_STYLE) | CS_BYTEALIGNWINDOW | CS_SAVEBITS);
+  SendMessageA(window, WM_SETICON, ICON_BIG, 0);
+}
+
+void TForm::CancelMode(TControl* control) {
+  if (!control) return;
+  // Indexes are checked again after every send: a control may leave the list
+  // while it handles the message.
+  for (int i = 0; i < control->ChildCount; ++i) {
+    TControl* child = control->Children[i];
+    if (child->Handle) SendMessageA(child->Handle, WM_CANCELMODE, 0, 0);
+    CancelMode(child);
+  }
+}
+
+}  // namespace brimlo

@@ -1,0 +1,140 @@
+// The top-level form: its record, construction, window creation, its own
+// properties and its window procedure with every event.
+#pragma once
+
+#include "core/control.h"
+#include "core/dispatch.h"
+#include "graphics/canvas.h"
+#include "graphics/cursor.h"
+#include "graphics/font.h"
+#include "menus/main_menu.h"
+#include "menus/popup_menu.h"
+
+#include <string>
+
+namespace brimlo {
+
+struct TForm {
+  TControl Control;
+  int ShowCmd;
+  TIcon Icon;
+  TCursor Cursor;
+  TFont Font;
+  int Center;
+  int BorderStyle;
+  std::string Caption;
+  int Modal;
+  int AlphaBlend;
+  int AlphaBlendValue;  // low 8 bits used
+  int Tag;
+  TControl* ActiveControl;  // not owned
+  TCanvas Canvas;
+  TPopupMenu PopupMenu;
+  TMainMenu MainMenu;
+  int ModalResult;
+
+  void (*OnCreate)(TForm* form);
+  void (*OnPaint)(TForm* form, HDC dc);
+  // Action comes preset to 1: 0 refuses, 1 hides and destroys, 2 minimises,
+  // 3 only hides.
+  void (*OnClose)(TForm* form, int& Action);
+  void (*OnActivate)(TForm* form);
+  void (*OnDeactivate)(TForm* form);
+  void (*OnResize)(TForm* form);
+  void (*OnShow)(TForm* form);
+  void (*OnHide)(TForm* form);
+  void (*OnTimer)(TForm* form, int timerId, int timerProc);
+  // Position comes preset to the scroll position; what the event stores there
+  // is not read back.
+  void (*OnScroll)(TForm* form, int scrollCode, int& Position);
+  // Button 0 left, 1 right, 2 middle; client coordinates; MK_ key state.
+  void (*OnMouseDown)(TForm* form, int button, int x, int y, int keys);
+  void (*OnMouseUp)(TForm* form, int button, int x, int y, int keys);
+  void (*OnMouseMove)(TForm* form, int x, int y, int keys);
+  // Direction +1, -1 or 0; screen coordinates.
+  void (*OnMouseWheel)(TForm* form, int direction, int x, int y, int keys);
+  void (*OnKeyPress)(TForm* form, char key);
+  void (*OnKeyDown)(TForm* form, WORD key, int keyCode);
+  void (*OnKeyUp)(TForm* form, WORD key, int keyCode);
+
+  static constexpr const char* WindowClassName = "TForm";
+
+  TForm();
+  ~TForm();
+  TForm(const TForm&) = delete;
+  TForm& operator=(const TForm&) = delete;
+
+  TControl* AsControl() { return &Control; }
+  std::string FormClassName() const { return WindowClassName; }
+
+  // Null creates the top-level window; the menu bar and the popup menu are
+  // then bound to it.
+  TControl* GetParent() const { return Control.GetParent(); }
+  void SetParent(TControl* parent);
+
+  HWND GetHandle() const { return Control.Handle; }
+  void SetHandle(HWND) {}
+  TIcon& GetIcon() { return Icon; }
+  void SetIcon(const TIcon& icon);
+  TCursor& GetCursor() { return Cursor; }
+  void SetCursor(const TCursor& cursor);
+  std::string GetCaption();
+  void SetCaption(const char* value);
+  int GetCenter() const { return Center; }
+  void SetCenter(int value);
+  int GetBorderStyle() const { return BorderStyle; }
+  void SetBorderStyle(int value);
+  int GetShowCmd() const { return ShowCmd; }
+  void SetShowCmd(int value);
+  int GetAlphaBlend() const { return AlphaBlend; }
+  void SetAlphaBlend(int value);
+  int GetAlphaBlendValue() const { return AlphaBlendValue; }
+  void SetAlphaBlendValue(int value);
+  int GetTag() const { return Tag; }
+  void SetTag(int value) { Tag = value; }
+  TControl* GetActiveControl() const { return ActiveControl; }
+  void SetActiveControl(TControl* control);
+
+  int GetLeft() const { return Control.GetLeft(); }
+  void SetLeft(int value) { Control.SetLeft(value); }
+  int GetTop() const { return Control.GetTop(); }
+  void SetTop(int value) { Control.SetTop(value); }
+  int GetWidth() const { return Control.GetWidth(); }
+  void SetWidth(int value) { Control.SetWidth(value); }
+  int GetHeight() const { return Control.GetHeight(); }
+  void SetHeight(int value) { Control.SetHeight(value); }
+  int GetEnabled() const { return Control.GetEnabled(); }
+  void SetEnabled(int value) { Control.SetEnabled(value); }
+  int GetVisible() { return Control.GetVisible(); }
+  void SetVisible(int value) { Control.SetVisible(value); }
+  COLORREF GetColor() const { return Control.GetColor(); }
+  void SetColor(COLORREF value) { Control.SetColor(value); }
+  int GetClientWidth() { return Control.GetClientWidth(); }
+  void SetClientWidth(int) {}
+  int GetClientHeight() { return Control.GetClientHeight(); }
+  void SetClientHeight(int) {}
+
+  // Cuts the system menu and drops the big icon for border style 2; gives
+  // every other style the form's icon. Nothing without a window.
+  void UpdateSystemMenu();
+  // WM_CANCELMODE to every descendant of control, each child before its own
+  // descendants.
+  void CancelMode(TControl* control);
+};
+
+// Registers the form's window class under className; a second registration
+// of the same name changes nothing.
+ATOM RegisterFormClass(const char* className);
+
+// The form's message handler: FormWindowProc hands it every message of a bound
+// window that the mouse filter lets through.
+void HandleFormMessage(TForm& form, WindowMessage& m);
+// The user-input part of it (mouse, wheel, keys, timers, scroll bars): raises
+// the events of an input message and ignores every other message. Default
+// processing follows in either case.
+void HandleFormInput(TForm& form, WindowMessage& m);
+
+// The window procedure of the "TForm" class.
+constexpr WNDPROC FormWindowProc = &KindWindowProc<TForm, HandleFormMessage>;
+
+}  // namespace brimlo

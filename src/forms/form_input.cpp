@@ -1,0 +1,94 @@
+// The form's input events: mouse buttons, moves, wheel, keys, characters,
+// timers and scroll bars.
+#include "core/kind_rules.h"
+#include "forms/form.h"
+
+namespace brimlo {
+
+namespace {
+
+int X(LPARAM lParam) { return static_cast<short>(LOWORD(lParam)); }
+int Y(LPARAM lParam) { return static_cast<short>(HIWORD(lParam)); }
+int Keys(WPARAM wParam) { return LOWORD(wParam); }
+
+void MouseDown(TForm& form, int button, const WindowMessage& m) {
+  if (form.OnMouseDown) form.OnMouseDown(&form, button, X(m.lParam), Y(m.lParam), Keys(m.wParam));
+}
+
+void MouseUp(TForm& form, int button, const WindowMessage& m) {
+  if (form.OnMouseUp) form.OnMouseUp(&form, button, X(m.lParam), Y(m.lParam), Keys(m.wParam));
+}
+
+// Hands a move or left release to the form's MouseTarget; false when there is
+// none. The form named as its own target keeps its events: forwarding would
+// send the message to itself without end.
+bool ForwardToMouseTarget(const TForm& form, const WindowMessage& m) {
+  const TControl* target = form.Control.MouseTarget;
+  if (!target || target->Handle == m.hwnd) return false;
+  SendMessageA(target->Handle, m.msg, m.wParam, m.lParam);
+  return true;
+}
+
+void Scroll(TForm& form, UINT reflected, const WindowMessage& m) {
+  int code = LOWORD(m.wParam);
+  int position = HIWORD(m.wParam);
+  if (m.lParam) SendMessageA(reinterpret_cast<HWND>(m.lParam), reflected, code, position);
+  if (form.OnScroll) form.OnScroll(&form, code, position);
+}
+
+}  // namespace
+
+void HandleFormInput(TForm& form, WindowMessage& m) {
+  switch (m.msg) {
+    case WM_LBUTTONDOWN:
+      MouseDown(form, 0, m);
+      return;
+    case WM_RBUTTONDOWN:
+      ShowPopupRule(m, form.PopupMenu);
+      MouseDown(form, 1, m);
+      return;
+    case WM_MBUTTONDOWN:
+      MouseDown(form, 2, m);
+      return;
+    case WM_LBUTTONUP:
+      if (!ForwardToMouseTarget(form, m)) MouseUp(form, 0, m);
+      return;
+    case WM_RBUTTONUP:
+      MouseUp(form, 1, m);
+      return;
+    case WM_MBUTTONUP:
+      MouseUp(form, 2, m);
+      return;
+    case WM_MOUSEMOVE:
+      if (!ForwardToMouseTarget(form, m) && form.OnMouseMove)
+        form.OnMouseMove(&form, X(m.lParam), Y(m.lParam), Keys(m.wParam));
+      return;
+    case WM_MOUSEWHEEL:
+      if (form.OnMouseWheel) {
+        int delta = static_cast<short>(HIWORD(m.wParam));
+        int direction = delta > 0 ? 1 : delta < 0 ? -1 : 0;
+        form.OnMouseWheel(&form, direction, X(m.lParam), Y(m.lParam), Keys(m.wParam));
+      }
+      return;
+    case WM_CHAR:
+      if (form.OnKeyPress) form.OnKeyPress(&form, static_cast<char>(m.wParam & 0xFF));
+      return;
+    case WM_KEYDOWN:
+      if (form.OnKeyDown) form.OnKeyDown(&form, LOWORD(m.wParam), LOWORD(m.wParam));
+      return;
+    case WM_KEYUP:
+      if (form.OnKeyUp) form.OnKeyUp(&form, LOWORD(m.wParam), LOWORD(m.wParam));
+      return;
+    case WM_TIMER:
+      if (form.OnTimer) form.OnTimer(&form, static_cast<int>(m.wParam), static_cast<int>(m.lParam));
+      return;
+    case WM_HSCROLL:
+      Scroll(form, WM_REFLECT_HSCROLL, m);
+      return;
+    case WM_VSCROLL:
+      Scroll(form, WM_REFLECT_VSCROLL, m);
+      return;
+  }
+}
+
+}  // namespace brimlo

@@ -1,0 +1,275 @@
+// The form's message handler: creation, closing, showing, state, geometry,
+// activation, painting, cursor, menus, modal-result buttons and the
+// reflection of child notifications.
+#include "core/kind_rules.h"
+#include "forms/form.h"
+
+#include <cctype>
+#include <string>
+
+namespace brimlo {
+
+namespace {
+
+void Base(WindowMessage& m) { CallBaseProc(ClassOf<TForm>(), m); }
+
+bool IsButtonControl(HWND window) {
+  TControl* control = ControlOfWindow(window);
+  if (!control) return false;
+  std::string base = control->BaseClassName;
+  for (char& c : base) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return base == "BUTTON";
+}
+
+void Close(TForm& form, WindowMessage& m) {
+  int action = 1;
+  if (form.OnClose) form.OnClose(&form, action);
+  switch (action) {
+    case 0:
+      m.result = 0;
+      return;
+    case 2:
+      m.result = ShowWindow(m.hwnd, SW_MINIMIZE);
+      return;
+    case 3:
+      m.result = ShowWindow(m.hwnd, SW_HIDE);
+      form.Control.SetVisible(0);
+      return;
+    default:
+      form.Control.SetVisible(0);
+      Base(m);
+  }
+}
+
+void ShowOrHide(TForm& form, WindowMessage& m) {
+  if (m.wParam) {
+    form.ShowCmd = SW_SHOW;
+    if (form.OnShow) form.OnShow(&form);
+    if (form.AlphaBlend) {
+      SetLayeredWindowAttributes(m.hwnd, 0, static_cast<BYTE>(form.AlphaBlendValue & 0xFF), LWA_ALPHA);
+      RedrawWindow(m.hwnd, nullptr, nullptr, RDW_UPDATENOW);
+    }
+  } else {
+    form.ShowCmd = SW_HIDE;
+    if (form.OnHide) form.OnHide(&form);
+  }
+  if (m.lParam == SW_PARENTOPENING) ShowWindow(m.hwnd, form.ShowCmd);
+  Base(m);
+}
+
+void SystemCommand(TForm& form, WindowMessage& m) {
+  switch (m.wParam & 0xFFF0) {
+    case SC_RESTORE:
+      form.ShowCmd = SW_RESTORE;
+      break;
+    case SC_MINIMIZE:
+      form.ShowCmd = SW_MINIMIZE;
+      break;
+    case SC_MAXIMIZE:
+      form.ShowCmd = SW_SHOWMAXIMIZED;
+      break;
+  }
+  Base(m);
+}
+
+// The record follows the window. The values are stored, not applied: the
+// window has them already, and re-applying them one setter at a time would
+// move it through intermediate rectangles and back into this message.
+void PositionChanged(TForm& form, WindowMessage& m) {
+  if (const WINDOWPOS* pos = reinterpret_cast<const WINDOWPOS*>(m.lParam)) {
+    if (!(pos->flags & SWP_NOMOVE)) {
+      form.Control.Left = pos->x;
+      form.Control.Top = pos->y;
+    }
+    if (!(pos->flags & SWP_NOSIZE)) {
+      form.Control.Width = pos->cx;
+      form.Control.Height = pos->cy;
+    }
+  }
+  Base(m);
+}
+
+// Default processing comes first: it gives the focus to the form itself, and
+// afterwards it would take it away from ActiveControl again.
+void Activate(TForm& form, WindowMessage& m) {
+  Base(m);
+  switch (LOWORD(m.wParam)) {
+    case WA_ACTIVE:
+    case WA_CLICKACTIVE:
+      if (form.ActiveControl) form.ActiveControl->SetFocus();
+      if (form.OnActivate) form.OnActivate(&form);
+      break;
+    case WA_INACTIVE:
+      if (form.OnDeactivate) form.OnDeactivate(&form);
+      break;
+  }
+}
+
+void Paint(TForm& form, WindowMessage& m) {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(m.hwnd, &ps);
+  LOGBRUSH brush{};
+  GetObjectA(form.Control.Brush, sizeof brush, &brush);
+  HGDIOBJ oldFont = SelectObject(dc, form.Font.Handle);
+  HGDIOBJ oldBrush = SelectObject(dc, form.Control.Brush);
+  SetTextColor(dc, form.Font.Color);
+  SetBkColor(dc, brush.lbColor);
+  SetBkMode(dc, OPAQUE);
+  if (form.OnPaint) form.OnPaint(&form, dc);
+  SelectObject(dc, oldFont);
+  SelectObject(dc, oldBrush);
+  EndPaint(m.hwnd, &ps);
+  m.result = 0;
+}
+
+void EraseBackground(TForm& form, WindowMessage& m) {
+  RECT client;
+  GetClientRect(m.hwnd, &client);
+  FillRect(reinterpret_cast<HDC>(m.wParam), &client, form.Control.Brush);
+  m.result = 0;
+}
+
+void CancelModeMessage(WindowMessage& m) {
+  if (GetCapture() != m.hwnd) {
+    m.result = 0;
+    return;
+  }
+  ReleaseCapture();
+  SendMessageA(m.hwnd, WM_LBUTTONUP, 0, -1);
+  Base(m);
+}
+
+void Command(TForm& form, WindowMessage& m) {
+  if (m.lParam == 0) {
+    switch (HIWORD(m.wParam)) {
+      case 0:
+        if (LOWORD(m.wParam) == 0xFFFF) {
+          Base(m);
+          m.result = 0;
+        } else {
+          RunMenuCommand(m, &form.MainMenu, &form.PopupMenu);
+        }
+        return;
+      case 1:
+        Base(m);
+        return;
+      default:
+        m.result = 0;
+        return;
+    }
+  }
+  HWND child = reinterpret_cast<HWND>(m.lParam);
+  if (HIWORD(m.wParam) == BN_CLICKED && form.Modal && IsButtonControl(child)) {
+    form.ModalResult = static_cast<int>(reinterpret_cast<INT_PTR>(GetPropA(child, "ModalResult")));
+    SendMessageA(m.hwnd, WM_CLOSE, 0, 0);
+  }
+  ReflectCommand(m);
+}
+
+void Notify(WindowMessage& m) {
+  const NMHDR* header = reinterpret_cast<const NMHDR*>(m.lParam);
+  m.result = header ? SendMessageA(header->hwndFrom, WM_REFLECT_NOTIFY, header->code, m.lParam) : 0;
+}
+
+void MeasureItem(WindowMessage& m) {
+  const MEASUREITEMSTRUCT* item = reinterpret_cast<const MEASUREITEMSTRUCT*>(m.lParam);
+  if (item && item->CtlType != ODT_MENU)
+    SendMessageA(GetDlgItem(m.hwnd, static_cast<int>(item->CtlID)), WM_REFLECT_OWNERDRAW, m.wParam, m.lParam);
+  Base(m);
+}
+
+void DrawItem(WindowMessage& m) {
+  const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(m.lParam);
+  if (item && item->CtlType != ODT_MENU)
+    SendMessageA(item->hwndItem, WM_REFLECT_OWNERDRAW, m.wParam, m.lParam);
+  Base(m);
+}
+
+}  // namespace
+
+void HandleFormMessage(TForm& form, WindowMessage& m) {
+  switch (m.msg) {
+    case WM_CREATE:
+      BindWindow(ClassOf<TForm>(), &form.Control, m.hwnd);
+      SendMessageA(m.hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(form.Icon.Handle));
+      m.result = 0;
+      return;
+    case WM_CONTROL_CREATED:
+      form.UpdateSystemMenu();
+      if (form.OnCreate) form.OnCreate(&form);
+      m.result = 0;
+      return;
+    case WM_CLOSE:
+      Close(form, m);
+      return;
+    case WM_DESTROY:
+      // The system destroys a window's menu bar with the window; the form's
+      // MainMenu still owns it and may give it to a new window.
+      if (form.MainMenu.Handle && GetMenu(m.hwnd) == form.MainMenu.Handle) SetMenu(m.hwnd, nullptr);
+      m.result = 0;
+      return;
+    case WM_SHOWWINDOW:
+      ShowOrHide(form, m);
+      return;
+    case WM_SYSCOMMAND:
+      SystemCommand(form, m);
+      return;
+    case WM_SIZE:
+      form.Control.AlignChildren();
+      if (form.OnResize) form.OnResize(&form);
+      Base(m);
+      return;
+    case WM_WINDOWPOSCHANGED:
+      PositionChanged(form, m);
+      return;
+    case WM_ACTIVATE:
+      Activate(form, m);
+      return;
+    case WM_PAINT:
+      Paint(form, m);
+      return;
+    case WM_ERASEBKGND:
+      EraseBackground(form, m);
+      return;
+    case WM_SETCURSOR:
+      if (!ApplyCursorRule(m, form.Cursor.Handle)) Base(m);
+      return;
+    case WM_ENTERMENULOOP:
+      form.CancelMode(&form.Control);
+      m.result = 0;
+      return;
+    case WM_NCLBUTTONDOWN:
+      form.CancelMode(&form.Control);
+      Base(m);
+      return;
+    case WM_CANCELMODE:
+      CancelModeMessage(m);
+      return;
+    case WM_COMMAND:
+      Command(form, m);
+      return;
+    case WM_NOTIFY:
+      Notify(m);
+      return;
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+      m.result = SendMessageA(reinterpret_cast<HWND>(m.lParam), WM_REFLECT_CTLCOLOR, m.wParam, m.lParam);
+      return;
+    case WM_MEASUREITEM:
+      MeasureItem(m);
+      return;
+    case WM_DRAWITEM:
+      DrawItem(m);
+      return;
+    default:
+      HandleFormInput(form, m);
+      Base(m);
+  }
+}
+
+}  // namespace brimlo
