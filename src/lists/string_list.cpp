@@ -1,0 +1,207 @@
+#include "lists/string_list.h"
+
+#include "lists/exact_array.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <vector>
+
+namespace brimlo {
+
+namespace {
+
+// A string of its length plus one bytes; null when there is no memory.
+char* CopyOf(const char* bytes, std::size_t length) {
+  if (length == SIZE_MAX) return nullptr;
+  char* copy = static_cast<char*>(std::malloc(length + 1));
+  if (!copy) return nullptr;
+  std::memcpy(copy, bytes, length);
+  copy[length] = '\0';
+  return copy;
+}
+
+// Lines of a file and pieces of a text may hold NUL bytes; as list strings
+// they end at the first one.
+void AppendBytes(TStringList& list, const char* bytes, std::size_t length) {
+  if (const void* nul = std::memchr(bytes, '\0', length)) length = static_cast<std::size_t>(static_cast<const char*>(nul) - bytes);
+  char* copy = CopyOf(bytes, length);
+  if (!copy) return;
+  if (!GrowByOne(list.Items, list.Count)) {
+    std::free(copy);
+    return;
+  }
+  list.Items[list.Count++] = copy;
+}
+
+bool InRange(const TStringList& list, int index) { return index >= 0 && index < list.Count; }
+
+}  // namespace
+
+TStringList::~TStringList() { Clear(); }
+
+std::string TStringList::GetStrings(int index) const {
+  if (!InRange(*this, index)) return std::string();
+  try {
+    return std::string(Items[index]);
+  } catch (const std::exception&) {
+    return std::string();
+  }
+}
+
+void TStringList::SetStrings(int index, const char* value) {
+  if (!InRange(*this, index) || !value || !*value) return;
+  char* copy = CopyOf(value, std::strlen(value));
+  if (!copy) return;
+  std::free(Items[index]);
+  Items[index] = copy;
+}
+
+void TStringList::Add(const char* value) {
+  if (!value) value = "";
+  AppendBytes(*this, value, std::strlen(value));
+}
+
+void TStringList::Insert(int index, const char* value) {
+  if (!InRange(*this, index)) return;
+  if (!value) value = "";
+  char* copy = CopyOf(value, std::strlen(value));
+  if (!copy) return;
+  if (!GrowByOne(Items, Count)) {
+    std::free(copy);
+    return;
+  }
+  std::memmove(Items + index + 1, Items + index, static_cast<std::size_t>(Count - index) * sizeof(char*));
+  Items[index] = copy;
+  ++Count;
+}
+
+void TStringList::Delete(int index) {
+  if (!InRange(*this, index)) return;
+  std::free(Items[index]);
+  --Count;
+  std::memmove(Items + index, Items + index + 1, static_cast<std::size_t>(Count - index) * sizeof(char*));
+  ShrinkTo(Items, Count);
+}
+
+void TStringList::Exchange(int index1, int index2) {
+  if (index1 == index2 || !InRange(*this, index1) || !InRange(*this, index2)) return;
+  char* first = Items[index1];
+  Items[index1] = Items[index2];
+  Items[index2] = first;
+}
+
+int TStringList::IndexOf(const char* value) const {
+  if (!value) value = "";
+  for (int i = 0; i < Count; ++i)
+    if (std::strcmp(Items[i], value) == 0) return i;
+  return -1;
+}
+
+void TStringList::Clear() {
+  for (int i = 0; i < Count; ++i) std::free(Items[i]);
+  std::free(Items);
+  Items = nullptr;
+  Count = 0;
+}
+
+std::string TStringList::GetText() {
+  try {
+    std::size_t size = 0;
+    for (int i = 0; i < Count; ++i) size += std::strlen(Items[i]) + 1;
+    Text.clear();
+    Text.reserve(size);
+    for (int i = 0; i < Count; ++i) {
+      Text += Items[i];
+      Text += '\n';
+    }
+    return Text;
+  } catch (const std::exception&) {
+    // Too long to hold: the list reads as the empty text.
+    Text.clear();
+    return std::string();
+  }
+}
+
+void TStringList::SetText(const char* value) {
+  try {
+    Text = value ? value : "";
+  } catch (const std::exception&) {
+    return;
+  }
+  if (Text.empty()) return;
+  const char* piece = Text.data();
+  const char* end = piece + Text.size();
+  for (;;) {
+    const char* lf = static_cast<const char*>(std::memchr(piece, '\n', static_cast<std::size_t>(end - piece)));
+    if (!lf) {
+      AppendBytes(*this, piece, static_cast<std::size_t>(end - piece));
+      return;
+    }
+    AppendBytes(*this, piece, static_cast<std::size_t>(lf - piece));
+    piece = lf + 1;
+  }
+}
+
+void TStringList::LoadFromFile(const char* fileName) {
+  Clear();
+  if (!fileName) return;
+  // Binary: the line ends are recognised here, the same on every platform,
+  // and a Ctrl-Z byte does not end the file early.
+  std::FILE* file = std::fopen(fileName, "rb");
+  if (!file) return;
+  try {
+    std::vector<char> buffer(1 << 16);
+    std::string line;      // bytes of a line that runs past a buffer's end
+    bool afterCR = false;  // a buffer ended in CR: an LF that follows belongs to it
+    std::size_t got;
+    while ((got = std::fread(buffer.data(), 1, buffer.size(), file)) > 0) {
+      const char* p = buffer.data();
+      const char* end = p + got;
+      if (afterCR && *p == '\n') ++p;
+      afterCR = false;
+      while (p < end) {
+        const char* q = p;
+        while (q < end && *q != '\n' && *q != '\r') ++q;
+        if (q == end) {
+          line.append(p, static_cast<std::size_t>(q - p));
+          break;
+        }
+        if (line.empty()) {
+          AppendBytes(*this, p, static_cast<std::size_t>(q - p));
+        } else {
+          line.append(p, static_cast<std::size_t>(q - p));
+          AppendBytes(*this, line.data(), line.size());
+          line.clear();
+        }
+        if (*q == '\r') {
+          if (q + 1 == end)
+            afterCR = true;
+          else if (q[1] == '\n')
+            ++q;
+        }
+        p = q + 1;
+      }
+    }
+    // A last line without a line end; a line end at the very end adds nothing.
+    if (!line.empty()) AppendBytes(*this, line.data(), line.size());
+  } catch (const std::exception&) {
+    // Out of memory: the list keeps the lines read so far.
+  }
+  std::fclose(file);
+}
+
+void TStringList::SaveToFile(const char* fileName) const {
+  if (!fileName) return;
+  std::FILE* file = std::fopen(fileName, "wb");
+  if (!file) return;
+  for (int i = 0; i < Count; ++i) {
+    std::fwrite(Items[i], 1, std::strlen(Items[i]), file);
+    std::fwrite("\r\n", 1, 2, file);
+  }
+  std::fclose(file);
+}
+
+}  // namespace brimlo

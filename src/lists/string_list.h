@@ -1,0 +1,50 @@
+// An ordered list of byte strings with a one-text view and a text-file form
+// with one string per line.
+#pragma once
+
+#include <string>
+
+namespace brimlo {
+
+struct TStringList {
+  int Count = 0;
+  char** Items = nullptr;  // exactly Count slots; each string its length plus one bytes
+  std::string Text;        // the text last built by GetText or given to SetText
+
+  TStringList() = default;
+  ~TStringList();
+  TStringList(const TStringList&) = delete;
+  TStringList& operator=(const TStringList&) = delete;
+
+  int GetCount() const { return Count; }
+  void SetCount(int) {}  // read-only
+
+  // Empty outside 0 .. Count - 1.
+  std::string GetStrings(int index) const;
+  // An empty value leaves the old string in place.
+  void SetStrings(int index, const char* value);
+  void Add(const char* value);
+  // Only at an existing position (0 <= index < Count): Add appends.
+  void Insert(int index, const char* value);
+  void Delete(int index);
+  void Exchange(int index1, int index2);
+  // Byte for byte, case matters; -1 when absent.
+  int IndexOf(const char* value) const;
+  void Clear();
+
+  // Every string followed by a line feed.
+  std::string GetText();
+  // Appends the pieces between line feeds (carriage returns stay); the piece
+  // after the last line feed is appended even when empty. An empty text
+  // appends nothing.
+  void SetText(const char* value);
+
+  // Replaces the contents by the file's lines (ended by CR LF, LF or CR). A
+  // file that cannot be opened leaves the list empty.
+  void LoadFromFile(const char* fileName);
+  // Every string followed by CR LF; nothing happens if the file cannot be
+  // opened.
+  void SaveToFile(const char* fileName) const;
+};
+
+}  // namespace brimlo
