@@ -7,6 +7,11 @@ scripts/setup.sh
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 
+# The lists natively, under the sanitizers and the fuzzer.
+cmake --preset native-lists -DBRIMLO_WERROR=$werror >/dev/null
+cmake --build --preset native-lists
+ctest --preset native-lists -j "$(nproc)"
+
 cmake --preset cross -DBRIMLO_WERROR=$werror >/dev/null
 cmake --build --preset cross
 scripts/wine-session build/cross ctest --preset cross
