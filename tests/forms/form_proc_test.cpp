@@ -1,5 +1,6 @@
 #include "form_events.h"
 
+#include "core/button.h"
 #include "test_kinds.h"
 
 #include <algorithm>
@@ -16,7 +17,6 @@ using form_events::ShowForm;
 using testing_support::MessageSpy;
 using testing_support::PumpFor;
 using testing_support::PumpUntil;
-using testing_support::TTestButton;
 using testing_support::TTestWindow;
 
 TEST(FormClose, ActionsDecideWhatHappens) {
@@ -379,15 +379,18 @@ TEST(FormCommands, ModalFormClosesOnAButtonClick) {
       {"not modal", 0, true, true, false, 0},
       {"modal, system button that is no control of ours", 1, false, true, false, 0},
   };
+  static int clicks;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TForm f;
     ShowForm(f);
-    TTestButton button;
+    brimlo::TButton button;
+    clicks = 0;
+    button.OnClick = [](brimlo::TButton*) { ++clicks; };
     HWND buttonWindow;
     if (c.libraryButton) {
-      button.Control.SetParent(f.AsControl());
-      buttonWindow = button.Control.Handle;
+      button.SetParent(f.AsControl());
+      buttonWindow = button.GetHandle();
     } else {
       buttonWindow = CreateWindowExA(0, "Button", "plain", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 10, 10, 60, 20,
                                      f.GetHandle(), reinterpret_cast<HMENU>(77), GetModuleHandleA(nullptr), nullptr);
@@ -398,10 +401,9 @@ TEST(FormCommands, ModalFormClosesOnAButtonClick) {
     PumpFor(20);
     EXPECT_EQ(IsWindow(f.GetHandle()) == 0, c.closes);
     EXPECT_EQ(f.ModalResult, c.result);
+    // The click reaches the button only while its window survives the close.
     if (c.libraryButton) {
-      // The click reaches the button only while its window survives.
-      int reflected = button.Count(brimlo::WM_REFLECT_COMMAND);
-      EXPECT_EQ(reflected, c.closes ? 0 : 1);
+      EXPECT_EQ(clicks, c.closes ? 0 : 1);
     }
     if (c.property && IsWindow(buttonWindow)) RemovePropA(buttonWindow, "ModalResult");
   }
