@@ -150,7 +150,24 @@ TEST(FormProperties, AlphaBlendTogglesTheLayeredStyleOnly) {
   EXPECT_EQ(GetWindowLongA(hwnd, GWL_EXSTYLE) & WS_EX_CONTROLPARENT, WS_EX_CONTROLPARENT);
 }
 
+namespace {
+// Whether the platform reads back what SetLayeredWindowAttributes set.
+bool LayeredAttributesReadBack() {
+  HWND probe = testing_support::MakePlainWindow(50, 50, false);
+  SetWindowLongA(probe, GWL_EXSTYLE, GetWindowLongA(probe, GWL_EXSTYLE) | WS_EX_LAYERED);
+  SetLayeredWindowAttributes(probe, 0, 77, LWA_ALPHA);
+  BYTE alpha = 0;
+  DWORD flags = 0;
+  GetLayeredWindowAttributes(probe, nullptr, &alpha, &flags);
+  DestroyWindow(probe);
+  return alpha == 77 && flags == LWA_ALPHA;
+}
+}  // namespace
+
 TEST(FormProperties, AlphaIsAppliedWhenShown) {
+  if (!LayeredAttributesReadBack())
+    GTEST_SKIP() << "Windows reads back the alpha that showing applied; some Wine versions answer "
+                    "zeros after a successful SetLayeredWindowAttributes";
   TForm f;
   f.SetAlphaBlend(1);
   f.SetAlphaBlendValue(0x1C0);  // only the low 8 bits count
@@ -161,11 +178,17 @@ TEST(FormProperties, AlphaIsAppliedWhenShown) {
   DWORD flags = 0;
   COLORREF key = 0;
   GetLayeredWindowAttributes(hwnd, &key, &alpha, &flags);
-  if (alpha == 0 && flags == 0)
-    GTEST_SKIP() << "Windows answers alpha 0xC0 with LWA_ALPHA here; Wine 8 answers zeros after a "
-                    "successful SetLayeredWindowAttributes";
   EXPECT_EQ(alpha, 0xC0);
   EXPECT_EQ(flags, DWORD(LWA_ALPHA));
+
+  // A new value waits for the next showing.
+  f.SetAlphaBlendValue(100);
+  GetLayeredWindowAttributes(hwnd, &key, &alpha, &flags);
+  EXPECT_EQ(alpha, 0xC0);
+  f.SetVisible(0);
+  f.SetVisible(1);
+  GetLayeredWindowAttributes(hwnd, &key, &alpha, &flags);
+  EXPECT_EQ(alpha, 100);
 }
 
 TEST(FormProperties, ShowCmdOnlyActsOnAVisibleForm) {
