@@ -1,0 +1,390 @@
+// The demo executable run as its own process and driven from outside as a
+// user would: through its windows on the screen, the mouse and the keyboard.
+#include "mouse_input.h"
+#include "support.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+using testing_support::CentreOf;
+using testing_support::ClickAt;
+using testing_support::MoveMouseTo;
+using testing_support::PumpFor;
+using testing_support::PumpUntil;
+
+namespace {
+
+constexpr char kCaption[] = "Wellcome to brimlo windows gui qx wrapper libary";
+
+bool OnWine() { return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr; }
+
+std::string TextOf(HWND window) {
+  char text[256] = {};
+  GetWindowTextA(window, text, sizeof text);
+  return text;
+}
+
+// A visible top-level window of the process with this class and, when given,
+// this exact caption.
+struct WindowQuery {
+  DWORD pid;
+  const char* className;
+  const char* caption;
+  HWND found;
+};
+
+BOOL CALLBACK MatchWindow(HWND h, LPARAM lp) {
+  WindowQuery& q = *reinterpret_cast<WindowQuery*>(lp);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(h, &pid);
+  char cls[64] = {};
+  GetClassNameA(h, cls, sizeof cls);
+  if (pid != q.pid || std::strcmp(cls, q.className) != 0 || !IsWindowVisible(h)) return TRUE;
+  if (q.caption && TextOf(h) != q.caption) return TRUE;
+  q.found = h;
+  return FALSE;
+}
+
+HWND FindProcessWindow(DWORD pid, const char* className, const char* caption) {
+  WindowQuery q{pid, className, caption, nullptr};
+  EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&q));
+  return q.found;
+}
+
+HWND WaitForProcessWindow(DWORD pid, const char* className, const char* caption, DWORD timeoutMs) {
+  HWND found = nullptr;
+  PumpUntil([&] { return (found = FindProcessWindow(pid, className, caption)) != nullptr; }, timeoutMs);
+  return found;
+}
+
+HCURSOR ShownCursor() {
+  CURSORINFO info{};
+  info.cbSize = sizeof info;
+  return GetCursorInfo(&info) ? info.hCursor : nullptr;
+}
+
+void PressKeys(std::initializer_list<WORD> down, WORD tap) {
+  std::vector<INPUT> in;
+  auto key = [&](WORD vk, DWORD flags) {
+    INPUT i{};
+    i.type = INPUT_KEYBOARD;
+    i.ki.wVk = vk;
+    i.ki.dwFlags = flags;
+    in.push_back(i);
+  };
+  for (WORD k : down) key(k, 0);
+  key(tap, 0);
+  key(tap, KEYEVENTF_KEYUP);
+  for (auto k = down.end(); k != down.begin();) key(*--k, KEYEVENTF_KEYUP);
+  SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
+}
+
+// The pixels of a window's area on the screen.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<DWORD> pixels;
+};
+
+Picture PictureOf(HWND window) {
+  Picture p;
+  RECT r{};
+  if (!GetWindowRect(window, &r)) return p;
+  p.width = r.right - r.left;
+  p.height = r.bottom - r.top;
+  if (p.width <= 0 || p.height <= 0) return Picture{};
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  bi.bmiHeader.biWidth = p.width;
+  bi.bmiHeader.biHeight = -p.height;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  HDC screen = GetDC(nullptr);
+  HDC mem = CreateCompatibleDC(screen);
+  void* bits = nullptr;
+  HBITMAP bmp = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (bmp) {
+    HGDIOBJ old = SelectObject(mem, bmp);
+    BitBlt(mem, 0, 0, p.width, p.height, screen, r.left, r.top, SRCCOPY);
+    GdiFlush();
+    const DWORD* px = static_cast<const DWORD*>(bits);
+    p.pixels.assign(px, px + static_cast<size_t>(p.width) * p.height);
+    SelectObject(mem, old);
+    DeleteObject(bmp);
+  }
+  DeleteDC(mem);
+  ReleaseDC(nullptr, screen);
+  return p;
+}
+
+bool SamePicture(const Picture& a, const Picture& b) {
+  return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
+}
+
+// The popup window of a menu open in this thread, or null.
+HWND OpenMenuOf(DWORD thread) {
+  HWND popup = nullptr;
+  while ((popup = FindWindowExA(nullptr, popup, "#32768", nullptr)) != nullptr)
+    if (IsWindowVisible(popup) && GetWindowThreadProcessId(popup, nullptr) == thread) return popup;
+  return nullptr;
+}
+
+Picture g_referenceShot;
+int g_referenceTicks;
+
+void CALLBACK PhotographReferenceMenu(HWND, UINT, UINT_PTR, DWORD) {
+  HWND popup = OpenMenuOf(GetCurrentThreadId());
+  // A few ticks first, so that no opening animation is caught.
+  if (popup && ++g_referenceTicks == 3) {
+    g_referenceShot = PictureOf(popup);
+    PressKeys({}, VK_ESCAPE);
+    PressKeys({}, VK_ESCAPE);
+  }
+}
+
+// What the system menu of a window with this style looks like when it holds
+// only Move, Close and whatever entries of its own the system adds: a window
+// of this process, its menu opened with Alt+Space and photographed from a
+// timer while the menu loop runs.
+Picture ReferenceSystemMenu(DWORD style, DWORD exStyle) {
+  HWND window = testing_support::MakePlainWindow(300, 150, true);
+  SetWindowLongA(window, GWL_STYLE, static_cast<LONG>(style));
+  SetWindowLongA(window, GWL_EXSTYLE, static_cast<LONG>(exStyle));
+  SetWindowPos(window, HWND_TOP, 0, 0, 300, 150, SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+  HMENU menu = GetSystemMenu(window, FALSE);
+  for (UINT command : {SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_TASKLIST})
+    DeleteMenu(menu, command, MF_BYCOMMAND);
+  for (int i = GetMenuItemCount(menu) - 1; i >= 0; --i)
+    if (GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION) & MF_SEPARATOR)
+      DeleteMenu(menu, static_cast<UINT>(i), MF_BYPOSITION);
+
+  g_referenceShot = Picture{};
+  g_referenceTicks = 0;
+  ClickAt(CentreOf(window));
+  PumpUntil([&] { return GetForegroundWindow() == window; }, 2000);
+  SetTimer(window, 1, 100, PhotographReferenceMenu);
+  PressKeys({VK_MENU}, VK_SPACE);
+  PumpUntil([&] { return !g_referenceShot.pixels.empty() && !OpenMenuOf(GetCurrentThreadId()); }, 5000);
+  KillTimer(window, 1);
+  DestroyWindow(window);
+  return g_referenceShot;
+}
+
+class DemoApp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    STARTUPINFOA si{};
+    si.cb = sizeof si;
+    char command[] = BRIMLO_DEMO_EXE;
+    ASSERT_TRUE(CreateProcessA(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &process_))
+        << "cannot start " << BRIMLO_DEMO_EXE << ": error " << GetLastError();
+    WaitForInputIdle(process_.hProcess, 10000);
+    form_ = WaitForProcessWindow(process_.dwProcessId, "TForm", kCaption, 10000);
+    ASSERT_NE(form_, nullptr) << "no form with the welcome caption";
+    button_ = FindWindowExA(form_, nullptr, "TButton", nullptr);
+    ASSERT_NE(button_, nullptr);
+  }
+
+  void TearDown() override {
+    if (!process_.hProcess) return;
+    if (HasFailure() && form_) testing_support::SaveScreenshot(form_, "demo_failure");
+    if (Running()) {
+      TerminateProcess(process_.hProcess, 1);
+      WaitForSingleObject(process_.hProcess, 5000);
+    }
+    CloseHandle(process_.hThread);
+    CloseHandle(process_.hProcess);
+  }
+
+  bool Running() const { return WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT; }
+  DWORD Thread() const { return GetWindowThreadProcessId(form_, nullptr); }
+
+  // A point of the form's own client area, away from the button.
+  POINT OverForm() const {
+    POINT p{200, 120};
+    ClientToScreen(form_, &p);
+    return p;
+  }
+
+  // Activates the demo by clicking the empty part of its form.
+  void Activate() {
+    ClickAt(OverForm());
+    PumpUntil([&] { return GetForegroundWindow() == form_; }, 2000);
+  }
+
+  // Closes the form from its keyboard or system menu and returns the
+  // question box that comes up, or null.
+  HWND CloseAndFindQuestion(bool viaSystemMenu) {
+    Activate();
+    if (viaSystemMenu) {
+      PressKeys({VK_MENU}, VK_SPACE);
+      if (!PumpUntil([&] { return OpenMenuOf(Thread()) != nullptr; }, 3000)) return nullptr;
+      PressKeys({}, 'C');
+    } else {
+      PressKeys({VK_MENU}, VK_F4);
+    }
+    return WaitForProcessWindow(process_.dwProcessId, "#32770", "Brimlo", 5000);
+  }
+
+  static void Answer(HWND box, int button) {
+    DWORD_PTR ignored = 0;
+    SendMessageTimeoutA(GetDlgItem(box, button), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
+  }
+
+  PROCESS_INFORMATION process_{};
+  HWND form_ = nullptr;
+  HWND button_ = nullptr;
+};
+
+TEST_F(DemoApp, OpensCentredWithADialogFrameAndASystemMenuOfMoveAndClose) {
+  EXPECT_EQ(TextOf(form_), kCaption);
+  RECT r{};
+  GetWindowRect(form_, &r);
+  EXPECT_EQ(r.right - r.left, 370);
+  EXPECT_EQ(r.bottom - r.top, 250);
+  RECT area{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+  EXPECT_EQ(r.left, area.left + (area.right - area.left - 370) / 2);
+  EXPECT_EQ(r.top, area.top + (area.bottom - area.top - 250) / 2);
+
+  DWORD style = static_cast<DWORD>(GetWindowLongA(form_, GWL_STYLE));
+  DWORD exStyle = static_cast<DWORD>(GetWindowLongA(form_, GWL_EXSTYLE));
+  EXPECT_TRUE(IsWindowVisible(form_));
+  EXPECT_EQ(style & WS_CAPTION, static_cast<DWORD>(WS_CAPTION));
+  EXPECT_NE(style & WS_SYSMENU, 0u);
+  EXPECT_EQ(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0u);
+  EXPECT_NE(exStyle & WS_EX_DLGMODALFRAME, 0u);
+
+  EXPECT_EQ(TextOf(button_), "Click me!");
+  EXPECT_TRUE(IsWindowVisible(button_));
+  RECT b{};
+  GetWindowRect(button_, &b);
+  EXPECT_EQ(b.right - b.left, 75);
+  EXPECT_EQ(b.bottom - b.top, 25);
+
+  // Another process's menus cannot be read (under Wine GetSystemMenu fails
+  // for them), so the open menu is compared on the screen with a system menu
+  // cut to Move and Close here; entries the system adds of its own (Wine's
+  // "About Wine") are in both.
+  Picture reference = ReferenceSystemMenu(style, exStyle);
+  ASSERT_FALSE(reference.pixels.empty()) << "the reference menu did not open";
+  Activate();
+  PressKeys({VK_MENU}, VK_SPACE);
+  HWND popup = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (popup = OpenMenuOf(Thread())) != nullptr; }, 3000));
+  PumpFor(300);
+  Picture shown = PictureOf(popup);
+  if (!SamePicture(shown, reference)) testing_support::SaveScreenshot(popup, "demo_system_menu");
+  EXPECT_TRUE(SamePicture(shown, reference))
+      << "system menu " << shown.width << "x" << shown.height << ", expected " << reference.width << "x"
+      << reference.height;
+  PressKeys({}, VK_ESCAPE);
+  PressKeys({}, VK_ESCAPE);
+  EXPECT_TRUE(PumpUntil([&] { return OpenMenuOf(Thread()) == nullptr; }, 3000));
+}
+
+TEST_F(DemoApp, ClickSwapsTheCursorsOfTheButtonAndTheForm) {
+  Activate();
+  // The form runs on another thread: give it time to answer each move.
+  auto settledAt = [](POINT p) {
+    MoveMouseTo(p);
+    PumpFor(300);
+    return ShownCursor();
+  };
+  HCURSOR overForm = settledAt(OverForm());
+  HCURSOR overButton = settledAt(CentreOf(button_));
+  ASSERT_NE(overForm, nullptr);
+  EXPECT_EQ(overButton, overForm) << "both show the system arrow";
+  // Windows shares the system cursors between processes, so the demo's arrow
+  // is this process's arrow too; Wine loads them per process and another
+  // process's cursor cannot be inspected, so there the test holds to which
+  // handles are equal and which differ.
+  if (!OnWine()) {
+    EXPECT_EQ(overForm, LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)));
+  }
+
+  ClickAt(CentreOf(button_));
+  HCURSOR arrow = nullptr, hand = nullptr;
+  MoveMouseTo(OverForm());
+  EXPECT_TRUE(PumpUntil([&] { return (arrow = ShownCursor()) != overForm; }))
+      << "the form kept the system arrow";
+  MoveMouseTo(CentreOf(button_));
+  EXPECT_TRUE(PumpUntil([&] { return (hand = ShownCursor()) != overForm && hand != arrow; }))
+      << "the button shows no cursor of its own";
+  // Each window keeps its own new cursor.
+  MoveMouseTo(OverForm());
+  EXPECT_TRUE(PumpUntil([&] { return ShownCursor() == arrow; }));
+  MoveMouseTo(CentreOf(button_));
+  EXPECT_TRUE(PumpUntil([&] { return ShownCursor() == hand; }));
+}
+
+TEST_F(DemoApp, ClosingAsksAndOnlyYesEndsTheProcessWithExitCodeZero) {
+  HWND box = CloseAndFindQuestion(true);
+  ASSERT_NE(box, nullptr) << "no question after Close in the system menu";
+  EXPECT_EQ(TextOf(GetDlgItem(box, 0xFFFF)), "Quit ?");
+  ASSERT_NE(GetDlgItem(box, IDYES), nullptr);
+  Answer(box, IDNO);
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(box); }, 5000));
+
+  // Still open, and it still answers the user.
+  EXPECT_TRUE(Running());
+  EXPECT_TRUE(IsWindowVisible(form_));
+  EXPECT_TRUE(IsWindowEnabled(form_));
+  MoveMouseTo(OverForm());
+  PumpFor(300);
+  HCURSOR before = ShownCursor();
+  ClickAt(CentreOf(button_));
+  MoveMouseTo(OverForm());
+  EXPECT_TRUE(PumpUntil([&] { return ShownCursor() != before; })) << "the click was not handled";
+
+  box = CloseAndFindQuestion(false);
+  ASSERT_NE(box, nullptr) << "no question after Alt+F4";
+  EXPECT_EQ(TextOf(GetDlgItem(box, 0xFFFF)), "Quit ?");
+  Answer(box, IDYES);
+  ASSERT_EQ(WaitForSingleObject(process_.hProcess, 10000), WAIT_OBJECT_0) << "still running after Yes";
+  DWORD code = 1;
+  GetExitCodeProcess(process_.hProcess, &code);
+  EXPECT_EQ(code, 0u);
+}
+
+// The demo's cursors as the executable carries them.
+TEST(DemoExecutable, CarriesTheButtonAndArrowCursors) {
+  HMODULE demo = LoadLibraryExA(BRIMLO_DEMO_EXE, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(demo, nullptr);
+  const LPCSTR groupType = MAKEINTRESOURCEA(12), imageType = MAKEINTRESOURCEA(1);
+  const WORD english = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
+  const struct {
+    const char* group;
+    WORD image;
+  } cursors[] = {{"button", 1}, {"ARROW", 2}};
+  for (const auto& c : cursors) {
+    SCOPED_TRACE(c.group);
+    // One entry naming its image.
+    HRSRC group = FindResourceExA(demo, groupType, c.group, english);
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(SizeofResource(demo, group), 6u + 14u);
+    const BYTE* dir = static_cast<const BYTE*>(LockResource(LoadResource(demo, group)));
+    ASSERT_NE(dir, nullptr);
+    EXPECT_EQ(*reinterpret_cast<const WORD*>(dir + 4), 1);
+    EXPECT_EQ(*reinterpret_cast<const WORD*>(dir + 6 + 12), c.image);
+
+    HRSRC image = FindResourceExA(demo, imageType, MAKEINTRESOURCEA(c.image), english);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(SizeofResource(demo, image), 4268u);
+    const BYTE* data = static_cast<const BYTE*>(LockResource(LoadResource(demo, image)));
+    ASSERT_NE(data, nullptr);
+    const WORD* hotSpot = reinterpret_cast<const WORD*>(data);
+    EXPECT_EQ(hotSpot[0], 0);
+    EXPECT_EQ(hotSpot[1], 0);
+    BITMAPINFOHEADER header;
+    std::memcpy(&header, data + 4, sizeof header);
+    EXPECT_EQ(header.biWidth, 32);
+    EXPECT_EQ(header.biHeight, 64);  // colour image and mask
+    EXPECT_EQ(header.biBitCount, 32);
+  }
+  FreeLibrary(demo);
+}
+
+}  // namespace
