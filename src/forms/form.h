@@ -120,6 +120,15 @@ struct TForm {
   // WM_CANCELMODE to every descendant of control, each child before its own
   // descendants.
   void CancelMode(TControl* control);
+
+  // Shows the form and runs a nested message loop, with every other window
+  // of the library disabled, until the form is hidden; returns ModalResult.
+  // 0 at once for a form that is already visible or has no window.
+  int ShowModal();
+  // Enabled := 0 / 1 on every other top-level window of this thread that is
+  // bound to a control of the library.
+  void DisableOtherWindows();
+  void EnableOtherWindows();
 };
 
 // Registers the form's window class under className; a second registration
