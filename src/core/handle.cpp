@@ -1,0 +1,198 @@
+// Window handle operations: creating and destroying a control's window from
+// its record, reparenting, z-order and the thin window-call wrappers.
+#include "core/dispatch.h"
+
+#include <cctype>
+
+namespace brimlo {
+
+namespace {
+
+constexpr int FirstAutomaticId = 1001;
+constexpr UINT_PTR MdiClientId = 0xCAC;
+constexpr UINT MdiFirstChildId = 0xFF00;
+constexpr UINT RepaintFlags = RDW_ERASE | RDW_INVALIDATE;
+constexpr UINT SendBackFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW;
+
+bool EqualsIgnoringCase(const std::string& a, const char* b) {
+  size_t i = 0;
+  for (; i < a.size() && b[i]; ++i)
+    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+      return false;
+  return i == a.size() && !b[i];
+}
+
+std::string WindowText(HWND window) {
+  int length = GetWindowTextLengthA(window);
+  if (length <= 0) return std::string();
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  int copied = GetWindowTextA(window, &text[0], length + 1);
+  text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
+  return text;
+}
+
+}  // namespace
+
+void TControl::SetParent(TControl* parent) {
+  TControl* old = Parent;
+  Parent = parent;
+  // Without a parent control there is no parent window either: the record
+  // and the window must not disagree about where the control lives.
+  ParentHandle = parent ? parent->Handle : nullptr;
+
+  if (Handle) {
+    ::SetParent(Handle, ParentHandle);
+    if (Parent) {
+      Parent->AddChild(this);
+      Parent->AlignChildren();
+    }
+    if (old && old != Parent) old->RemoveChild(this);
+    AlignChildren();
+    return;
+  }
+
+  CreateHandle();
+  // A control never stays listed under a parent it has left, windowed or not.
+  if (old && old != Parent) old->RemoveChild(this);
+  if (Parent && Handle) {
+    Parent->AddChild(this);
+    // CreateHandle laid the parent out before the child joined it; an
+    // aligned child takes its place now.
+    if (Align != AlignNone) Parent->AlignChildren();
+  }
+}
+
+void TControl::CreateHandle() {
+  if (ClassName.empty()) return;
+  // A live window stays the control's one window; a second would be orphaned
+  // while still bound to this record.
+  if (Handle && IsWindow(Handle)) return;
+
+  HINSTANCE instance = GetModuleHandleA(nullptr);
+  PendingCreation = this;
+  if (EqualsIgnoringCase(BaseClassName, "MDICLIENT")) {
+    CLIENTCREATESTRUCT ccs{};
+    ccs.hWindowMenu = nullptr;
+    ccs.idFirstChild = MdiFirstChildId;
+    Handle = CreateWindowExA(ExStyle, ClassName.c_str(), Text.c_str(), Style, Left, Top, Width, Height,
+                             ParentHandle, reinterpret_cast<HMENU>(MdiClientId), instance, &ccs);
+  } else {
+    Handle = CreateWindowExA(ExStyle, ClassName.c_str(), Text.c_str(), Style, Left, Top, Width, Height,
+                             ParentHandle, nullptr, instance, nullptr);
+  }
+  PendingCreation = nullptr;
+  if (!Handle) return;
+
+  if (Id == 0) Id = (Parent ? Parent->ChildCount : 0) + FirstAutomaticId;
+  SetWindowLongA(Handle, GWL_ID, Id);
+  SendMessageA(Handle, WM_CONTROL_CREATED, 0, 0);
+  EnableWindow(Handle, Enabled != 0);
+  ShowWindow(Handle, Visible ? SW_SHOW : SW_HIDE);
+  if (Parent) Parent->AlignChildren();
+  AlignChildren();
+  CreateToolTip();
+  UpdateWindow(Handle);
+}
+
+void TControl::DestroyHandle() {
+  if (!Handle) return;
+  DestroyWindow(Handle);
+  Handle = nullptr;
+}
+
+void TControl::RecreateHandle() {
+  DestroyHandle();
+  CreateHandle();
+}
+
+void TControl::Invalidate() {
+  if (Handle) InvalidateRect(Handle, nullptr, TRUE);
+}
+
+void TControl::Repaint() {
+  if (!Handle) return;
+  RedrawWindow(Handle, nullptr, nullptr, RepaintFlags);
+  UpdateWindow(Handle);
+}
+
+void TControl::Update() {
+  if (Handle) UpdateWindow(Handle);
+}
+
+void TControl::SetFocus() {
+  if (Handle) ::SetFocus(Handle);
+}
+
+void TControl::BringToFront() {
+  if (!Handle) return;
+  if (Parent) FrontIndex = Parent->IndexOfChild(this);
+  BringWindowToTop(Handle);
+}
+
+void TControl::SendBack() {
+  if (!Handle || !Parent || FrontIndex <= 0) return;
+  // Siblings stack in child-list order (a new child window goes below the
+  // existing ones), so the control belongs right below the nearest sibling
+  // that preceded it when BringToFront recorded its position.
+  HWND after = HWND_TOP;
+  int start = FrontIndex - 1;
+  if (start > Parent->ChildCount - 1) start = Parent->ChildCount - 1;
+  for (int i = start; i >= 0; --i) {
+    TControl* sibling = Parent->Children[i];
+    if (sibling && sibling != this && sibling->Handle && IsWindow(sibling->Handle)) {
+      after = sibling->Handle;
+      break;
+    }
+  }
+  SetWindowPos(Handle, after, 0, 0, 0, 0, SendBackFlags);
+}
+
+void TControl::ClientToScreen(POINT& point) {
+  if (Handle) ::ClientToScreen(Handle, &point);
+}
+
+void TControl::ScreenToClient(POINT& point) {
+  if (Handle) ::ScreenToClient(Handle, &point);
+}
+
+void TControl::InitControlFromHandle(HWND window) {
+  // The record is about to forget its brush: release it if it is ours.
+  if (Brush && OwnsBrush) DeleteObject(Brush);
+  InitControl("", "", "", 0, 0, 0, 0, 0, 0, nullptr);
+  Enabled = 0;
+  Visible = 0;
+  OwnsBrush = 0;
+  Handle = window;
+  if (!window) return;
+
+  std::string text = WindowText(window);
+  size_t first = text.find_first_not_of(" \t");
+  size_t last = text.find_last_not_of(" \t");
+  Text = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+
+  ExStyle = static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE));
+  Style = static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE));
+  Id = GetWindowLongA(window, GWL_ID);
+
+  RECT r{};
+  GetWindowRect(window, &r);
+  Width = r.right - r.left;
+  Height = r.bottom - r.top;
+  // A position MoveWindow takes back unchanged: the parent's client
+  // coordinates for a child window, screen coordinates otherwise.
+  POINT corner{r.left, r.top};
+  if (Style & WS_CHILD) {
+    if (HWND parentWindow = GetAncestor(window, GA_PARENT)) MapWindowPoints(nullptr, parentWindow, &corner, 1);
+  }
+  Left = corner.x;
+  Top = corner.y;
+
+  Enabled = IsWindowEnabled(window) ? 1 : 0;
+  Visible = IsWindowVisible(window) ? 1 : 0;
+
+  char className[256] = {};
+  ::GetClassNameA(window, className, sizeof className);
+  ClassName = className;
+}
+
+}  // namespace brimlo

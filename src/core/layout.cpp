@@ -1,0 +1,92 @@
+// Docking layout: top and bottom strips across the whole client area, left
+// and right strips between them, client children in what is left.
+#include "core/control.h"
+
+#include <cctype>
+
+namespace brimlo {
+
+namespace {
+
+// A tab control's display area lies inside these insets.
+constexpr int TabLeftInset = 4;
+constexpr int TabRightInset = 6;
+constexpr int TabBottomInset = 4;
+constexpr int TabTopGap = 2;
+
+bool IsTabControl(const std::string& baseClassName) {
+  static const char tab[] = "systabcontrol32";
+  if (baseClassName.size() != sizeof tab - 1) return false;
+  for (size_t i = 0; i < baseClassName.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(baseClassName[i])) != tab[i]) return false;
+  return true;
+}
+
+// Moves the child's window (when it has one) and stores the geometry even
+// when it has none.
+void Place(TControl& child, int x, int y, int width, int height) {
+  if (child.Handle) MoveWindow(child.Handle, x, y, width, height, TRUE);
+  child.Left = x;
+  child.Top = y;
+  child.Width = width;
+  child.Height = height;
+}
+
+}  // namespace
+
+void TControl::SetAlign(int value) {
+  Align = value;
+  if (Parent) Parent->AlignChildren();
+}
+
+void TControl::AlignChildren() {
+  if (ChildCount == 0) return;
+
+  std::vector<TControl*> groups[AlignClient + 1];
+  for (TControl* child : Children)
+    if (child && child->Align >= AlignLeft && child->Align <= AlignClient) groups[child->Align].push_back(child);
+
+  bool tab = IsTabControl(BaseClassName);
+  RECT firstTab{0, 0, 0, 0};
+  if (tab && Handle) SendMessageA(Handle, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&firstTab));
+
+  int cw = GetClientWidth();
+  int ch = GetClientHeight();
+
+  int top = tab ? firstTab.bottom + TabTopGap : 0;
+  for (TControl* child : groups[AlignTop]) {
+    if (!child->GetVisible()) continue;
+    top += child->Height;
+    Place(*child, 0, top - child->Height, cw, child->Height);
+  }
+
+  int bottom = tab ? ch - TabBottomInset : ch;
+  for (TControl* child : groups[AlignBottom]) {
+    if (!child->GetVisible()) continue;
+    bottom -= child->Height;
+    Place(*child, 0, bottom, cw, child->Height);
+  }
+
+  int left = tab ? TabLeftInset : 0;
+  for (TControl* child : groups[AlignLeft]) {
+    if (!child->GetVisible()) continue;
+    left += child->Width;
+    Place(*child, left - child->Width, top, child->Width, bottom - top);
+  }
+
+  // From the last to the first, so that the group reads left to right.
+  int right = tab ? cw - TabRightInset : cw;
+  for (auto it = groups[AlignRight].rbegin(); it != groups[AlignRight].rend(); ++it) {
+    TControl* child = *it;
+    if (!child->GetVisible()) continue;
+    right -= child->Width;
+    Place(*child, right, top, child->Width, bottom - top);
+  }
+
+  for (TControl* child : groups[AlignClient]) {
+    if (!child->GetVisible()) continue;
+    Place(*child, left, top, right - left, bottom - top);
+  }
+}
+
+}  // namespace brimlo

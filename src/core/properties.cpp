@@ -1,0 +1,130 @@
+// The common properties: store in the record, apply to the window when there
+// is one, and read back first what the window itself can change.
+#include "core/control.h"
+
+namespace brimlo {
+
+namespace {
+
+constexpr UINT StyleChangeFlags =
+    SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_NOOWNERZORDER;
+constexpr UINT StyleRedrawFlags = RDW_ERASE | RDW_INVALIDATE;
+
+// Shared by Style and ExStyle: nothing reaches the window unless the value
+// differs from the one the window has now.
+void ApplyStyle(TControl& c, DWORD& field, int index, DWORD value) {
+  if (c.Handle) field = static_cast<DWORD>(GetWindowLongA(c.Handle, index));
+  if (value == field) return;
+  field = value;
+  if (!c.Handle) return;
+  SetWindowLongA(c.Handle, index, static_cast<LONG>(value));
+  SetWindowPos(c.Handle, nullptr, 0, 0, 0, 0, StyleChangeFlags | (c.Visible ? SWP_SHOWWINDOW : 0));
+  RedrawWindow(c.Handle, nullptr, nullptr, StyleRedrawFlags);
+}
+
+}  // namespace
+
+DWORD TControl::GetExStyle() {
+  if (Handle) ExStyle = static_cast<DWORD>(GetWindowLongA(Handle, GWL_EXSTYLE));
+  return ExStyle;
+}
+
+void TControl::SetExStyle(DWORD value) { ApplyStyle(*this, ExStyle, GWL_EXSTYLE, value); }
+
+DWORD TControl::GetStyle() {
+  if (Handle) Style = static_cast<DWORD>(GetWindowLongA(Handle, GWL_STYLE));
+  return Style;
+}
+
+void TControl::SetStyle(DWORD value) { ApplyStyle(*this, Style, GWL_STYLE, value); }
+
+std::string TControl::GetText() {
+  if (Handle) {
+    int length = GetWindowTextLengthA(Handle);
+    std::string text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
+    int copied = GetWindowTextA(Handle, &text[0], static_cast<int>(text.size()));
+    text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
+    Text = std::move(text);
+  }
+  return Text;
+}
+
+void TControl::SetText(const char* value) {
+  Text = StrOrEmpty(value);
+  if (Handle) SetWindowTextA(Handle, Text.c_str());
+}
+
+// The geometry setters pass all four stored values, so each one also puts
+// back whatever moved the window by other means.
+void TControl::SetLeft(int value) {
+  Left = value;
+  if (Handle) MoveWindow(Handle, Left, Top, Width, Height, TRUE);
+}
+
+void TControl::SetTop(int value) {
+  Top = value;
+  if (Handle) MoveWindow(Handle, Left, Top, Width, Height, TRUE);
+}
+
+void TControl::SetWidth(int value) {
+  Width = value;
+  if (Handle) MoveWindow(Handle, Left, Top, Width, Height, TRUE);
+}
+
+void TControl::SetHeight(int value) {
+  Height = value;
+  if (Handle) MoveWindow(Handle, Left, Top, Width, Height, TRUE);
+}
+
+int TControl::GetClientWidth() {
+  RECT r{};
+  if (Handle && GetClientRect(Handle, &r)) ClientWidth = r.right;
+  return ClientWidth;
+}
+
+int TControl::GetClientHeight() {
+  RECT r{};
+  if (Handle && GetClientRect(Handle, &r)) ClientHeight = r.bottom;
+  return ClientHeight;
+}
+
+void TControl::SetEnabled(int value) {
+  Enabled = value;
+  if (Handle) EnableWindow(Handle, value != 0);
+}
+
+int TControl::GetVisible() {
+  if (Handle) Visible = IsWindowVisible(Handle) ? 1 : 0;
+  return Visible;
+}
+
+void TControl::SetVisible(int value) {
+  Visible = value;
+  if (Handle) ShowWindow(Handle, value ? SW_SHOW : SW_HIDE);
+}
+
+COLORREF TControl::GetColor() const {
+  LOGBRUSH lb{};
+  if (!Brush || GetObjectA(Brush, sizeof lb, &lb) != sizeof lb) return 0;
+  return lb.lbColor;
+}
+
+void TControl::SetColor(COLORREF value) {
+  // Only a brush this control made is deleted: one handed to the Brush
+  // setter belongs to whoever made it.
+  if (Brush && OwnsBrush) DeleteObject(Brush);
+  LOGBRUSH lb{BS_SOLID, value, 0};
+  Brush = CreateBrushIndirect(&lb);
+  OwnsBrush = Brush ? 1 : 0;
+  if (Handle) InvalidateRect(Handle, nullptr, TRUE);
+}
+
+void TControl::SetBrush(HBRUSH value) {
+  // A brush the control made itself would be lost once replaced.
+  if (Brush && OwnsBrush && Brush != value) DeleteObject(Brush);
+  if (Brush != value) OwnsBrush = 0;
+  Brush = value;
+  if (Handle) InvalidateRect(Handle, nullptr, TRUE);
+}
+
+}  // namespace brimlo
