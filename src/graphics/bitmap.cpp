@@ -76,12 +76,12 @@ HBITMAP CopyOf(HBITMAP h) {
   if (size <= static_cast<uint64_t>(INT_MAX)) {
     std::unique_ptr<unsigned char[]> pixels(new (std::nothrow) unsigned char[static_cast<size_t>(size)]);
     if (pixels) {
-      HDC screen = GetDC(nullptr);
+      HDC dc = CreateCompatibleDC(nullptr);
       auto* bi = reinterpret_cast<BITMAPINFO*>(&info);
       const UINT lines = static_cast<UINT>(bm.bmHeight);
-      copied = GetDIBits(screen, h, 0, lines, pixels.get(), bi, DIB_RGB_COLORS) == bm.bmHeight &&
-               SetDIBits(screen, copy, 0, lines, pixels.get(), bi, DIB_RGB_COLORS) == bm.bmHeight;
-      ReleaseDC(nullptr, screen);
+      copied = GetDIBits(dc, h, 0, lines, pixels.get(), bi, DIB_RGB_COLORS) == bm.bmHeight &&
+               SetDIBits(dc, copy, 0, lines, pixels.get(), bi, DIB_RGB_COLORS) == bm.bmHeight;
+      DeleteDC(dc);
     }
   }
   if (!copied) {
@@ -162,8 +162,7 @@ void TBitmap::Refresh() {
 }
 
 void TBitmap::MakeMask(HDC dc) {
-  HDC screen = dc ? nullptr : GetDC(nullptr);
-  if (!dc) dc = screen;
+  // A null dc makes the memory contexts compatible with the screen.
   const BITMAP bm = DescriptionOf(Handle);
   HBITMAP mask = CreateBitmap(bm.bmWidth, bm.bmHeight, 1, 1, nullptr);
   {
@@ -187,7 +186,6 @@ void TBitmap::MakeMask(HDC dc) {
       BitBlt(image.dc, 0, 0, bm.bmWidth, bm.bmHeight, monochrome.dc, 0, 0, SRCINVERT);
     }
   }
-  if (screen) ReleaseDC(nullptr, screen);
   SetMask(mask);
 }
 
@@ -229,10 +227,10 @@ void TBitmap::SaveToFile(const char* name) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 24;
   info.bmiHeader.biCompression = BI_RGB;
-  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(nullptr);
   const int lines =
-      GetDIBits(screen, Handle, 0, static_cast<UINT>(bm.bmHeight), rows.get(), &info, DIB_RGB_COLORS);
-  ReleaseDC(nullptr, screen);
+      GetDIBits(dc, Handle, 0, static_cast<UINT>(bm.bmHeight), rows.get(), &info, DIB_RGB_COLORS);
+  DeleteDC(dc);
   if (lines != bm.bmHeight) return;
   // The row ends are zero in the file; GetDIBits does not promise that.
   const size_t used = static_cast<size_t>(bm.bmWidth) * 3;
@@ -302,12 +300,14 @@ void TBitmap::StretchDrawTransparent(HDC dc, int x, int y, int width, int height
 namespace brimlo {
 
 void DrawBitmap(TCanvas& canvas, int x, int y, TBitmap& bitmap) {
-  if (canvas.BeginDraw()) bitmap.Draw(canvas.DC, x, y);
+  if (!canvas.BeginDraw()) return;
+  bitmap.Draw(canvas.DC, x, y);
   canvas.EndDraw();
 }
 
 void DrawBitmapTransparent(TCanvas& canvas, int x, int y, TBitmap& bitmap) {
-  if (canvas.BeginDraw()) bitmap.DrawTransparent(canvas.DC, x, y);
+  if (!canvas.BeginDraw()) return;
+  bitmap.DrawTransparent(canvas.DC, x, y);
   canvas.EndDraw();
 }
 

@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "fixtures.h"
+#include "graphics/canvas.h"
+#include "support.h"
 
 using namespace bitmap_fixtures;
 using brimlo::TBitmap;
@@ -465,4 +467,42 @@ TEST(BitmapDraw, OpaqueShowsBlackAndTransparentShowsTheBackground) {
     EXPECT_EQ(PixelsOf(target), want);
     DeleteObject(target);
   }
+}
+
+TEST(CanvasBitmap, DrawsOnTheOwnersWindow) {
+  HWND hwnd = testing_support::MakePlainWindow(200, 120, true);
+  ASSERT_NE(hwnd, nullptr);
+  UpdateWindow(hwnd);
+  testing_support::PumpFor(50);
+  brimlo::TControl owner;
+  owner.Handle = hwnd;  // destroyed with the control
+  brimlo::TCanvas canvas(&owner), unowned;
+  TBitmap b;
+  b.LoadFromResource("REDCORNER");
+
+  HDC dc = GetDC(hwnd);
+  const COLORREF bg = GetPixel(dc, 100, 60);
+  ASSERT_NE(bg, kRed);
+  brimlo::DrawBitmap(canvas, 10, 20, b);
+  brimlo::DrawBitmapTransparent(canvas, 40, 20, b);
+  brimlo::DrawBitmap(unowned, 70, 20, b);
+  brimlo::DrawBitmapTransparent(unowned, 100, 20, b);
+  auto area = [&](int x0, int y0) {
+    std::vector<COLORREF> out;
+    for (int y = 0; y < kRedCornerHeight; ++y)
+      for (int x = 0; x < kRedCornerWidth; ++x) out.push_back(GetPixel(dc, x0 + x, y0 + y));
+    return out;
+  };
+  std::vector<COLORREF> opaque, transparent;
+  for (COLORREF c : RedCorner()) {
+    opaque.push_back(c == kRed ? RGB(0, 0, 0) : c);
+    transparent.push_back(c == kRed ? bg : c);
+  }
+  EXPECT_EQ(area(10, 20), opaque);
+  EXPECT_EQ(area(40, 20), transparent);
+  const std::vector<COLORREF> untouched(opaque.size(), bg);
+  EXPECT_EQ(area(70, 20), untouched) << "a canvas without an owner draws nothing";
+  EXPECT_EQ(area(100, 20), untouched);
+  ReleaseDC(hwnd, dc);
+  if (HasFailure()) testing_support::SaveScreenshot(hwnd, "canvas_bitmap");
 }
