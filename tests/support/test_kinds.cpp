@@ -65,6 +65,8 @@ TTestWindow::TTestWindow(DWORD style, int width, int height)
   RegisterTestWindowClass();
 }
 
+TTestWindow::~TTestWindow() { Control.DestroyControl(); }
+
 int TTestWindow::Count(UINT msg) const { return CountSeen(*this, msg); }
 
 TTestButton::TTestButton()
@@ -72,6 +74,8 @@ TTestButton::TTestButton()
               WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, nullptr) {
   RegisterTestButtonClass();
 }
+
+TTestButton::~TTestButton() { Control.DestroyControl(); }
 
 int TTestButton::Count(UINT msg) const { return CountSeen(*this, msg); }
 

@@ -26,6 +26,8 @@ struct TTestWindow {
   // A top-level overlapped window (visible flag set) unless a style is given.
   explicit TTestWindow(DWORD style = WS_OVERLAPPEDWINDOW | WS_VISIBLE, int width = 300,
                        int height = 200);
+  // Destroys the window while Seen still exists to record its last messages.
+  ~TTestWindow();
   int Count(UINT msg) const;
 };
 
@@ -35,6 +37,7 @@ struct TTestButton {
   static constexpr const char* WindowClassName = "TTestButton";
 
   TTestButton();
+  ~TTestButton();  // as ~TTestWindow
   int Count(UINT msg) const;
 };
 
