@@ -213,12 +213,15 @@ void TBitmap::SaveToFile(const char* name) {
   // The image's own size, not the fields, which an application may have set.
   const BITMAP bm = DescriptionOf(Handle);
   if (bm.bmWidth <= 0 || bm.bmHeight <= 0) return;
-  const uint64_t stride = (static_cast<uint64_t>(bm.bmWidth) * 3 + 3) & ~uint64_t(3);
-  const uint64_t imageSize = stride * static_cast<uint64_t>(bm.bmHeight);
+  const uint64_t stride64 = (static_cast<uint64_t>(bm.bmWidth) * 3 + 3) & ~uint64_t(3);
+  const uint64_t imageSize64 = stride64 * static_cast<uint64_t>(bm.bmHeight);
   constexpr uint32_t kHeaderSize = 54;
-  if (imageSize > UINT32_MAX - kHeaderSize || imageSize > SIZE_MAX) return;
+  // The format's sizes are 32-bit; within them, so is every size below.
+  if (imageSize64 > UINT32_MAX - kHeaderSize) return;
+  const size_t stride = static_cast<size_t>(stride64);
+  const size_t imageSize = static_cast<size_t>(imageSize64);
 
-  std::unique_ptr<unsigned char[]> rows(new (std::nothrow) unsigned char[static_cast<size_t>(imageSize)]);
+  std::unique_ptr<unsigned char[]> rows(new (std::nothrow) unsigned char[imageSize]);
   if (!rows) return;
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -252,7 +255,7 @@ void TBitmap::SaveToFile(const char* name) {
   FILE* file = std::fopen(NonNull(name), "wb");
   if (!file) return;
   const bool written = std::fwrite(header, 1, kHeaderSize, file) == kHeaderSize &&
-                       std::fwrite(rows.get(), 1, static_cast<size_t>(imageSize), file) == imageSize;
+                       std::fwrite(rows.get(), 1, imageSize, file) == imageSize;
   // A short file would be a broken image: leave none instead.
   if (std::fclose(file) != 0 || !written) std::remove(NonNull(name));
 }

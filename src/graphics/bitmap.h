@@ -97,6 +97,8 @@ struct TGraphicSet {
   void (*OnChange)(TGraphicSet* set, void* member) = nullptr;
 
   TGraphicSet();
+  // The members go in reverse order: Bitmap, Cursor, then Icon.
+  ~TGraphicSet() = default;
   // The members point back at their set, so a copy is made by assignment only.
   TGraphicSet(const TGraphicSet&) = delete;
   // Member by member: each member's Assign notifies through this set's
