@@ -19,7 +19,8 @@ constexpr DWORD kImageAndNotMask = 0x00220326;  // DSna
 
 // A memory context compatible with `like` holding `object`, restored and
 // deleted at the end of the scope. `ok` tells whether the selection worked: a
-// bitmap selected into another context, or none at all, cannot be.
+// bitmap selected into another context, a device-dependent bitmap of another
+// depth than the context's, or none at all, cannot be.
 struct MemoryContext {
   HDC dc;
   HGDIOBJ previous = nullptr;
