@@ -196,8 +196,23 @@ HWND MakePlainWindow(int width, int height, bool visible) {
 
 }  // namespace testing_support
 
+namespace {
+// A crash ends the test process at once with a message, instead of waiting
+// for a debugger until the test's timeout.
+LONG WINAPI ReportCrash(EXCEPTION_POINTERS* e) {
+  std::fprintf(stderr, "crash: exception %08lx at %p\n",
+               static_cast<unsigned long>(e->ExceptionRecord->ExceptionCode),
+               e->ExceptionRecord->ExceptionAddress);
+  std::fflush(stderr);
+  TerminateProcess(GetCurrentProcess(), 3);
+  return EXCEPTION_EXECUTE_HANDLER;
+}
+}  // namespace
+
 // Every test executable starts here: common controls first, then the tests.
 int main(int argc, char** argv) {
+  SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
+  SetUnhandledExceptionFilter(ReportCrash);
   testing_support::InitTestProcess();
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
