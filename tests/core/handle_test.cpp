@@ -9,18 +9,11 @@ using brimlo::PendingCreation;
 using brimlo::TControl;
 using brimlo::WM_CONTROL_CREATED;
 using testing_support::TTestButton;
+using testing_support::PopupStyle;
+using testing_support::RectInParent;
 using testing_support::TTestWindow;
 
 namespace {
-
-constexpr DWORD PopupStyle = WS_POPUP | WS_VISIBLE;
-
-RECT RectInParent(HWND child) {
-  RECT r{};
-  GetWindowRect(child, &r);
-  MapWindowPoints(nullptr, GetAncestor(child, GA_PARENT), reinterpret_cast<POINT*>(&r), 2);
-  return r;
-}
 
 template <class Kind>
 int IndexOfSeen(const Kind& k, UINT msg, WPARAM wParam) {

@@ -10,16 +10,11 @@
 using brimlo::TControl;
 using testing_support::MessageSpy;
 using testing_support::TTestButton;
+using testing_support::PopupStyle;
+using testing_support::RectInParent;
 using testing_support::TTestWindow;
 
 namespace {
-
-RECT RectInParent(HWND child) {
-  RECT r{};
-  GetWindowRect(child, &r);
-  MapWindowPoints(nullptr, GetAncestor(child, GA_PARENT), reinterpret_cast<POINT*>(&r), 2);
-  return r;
-}
 
 struct Box {
   int x, y, w, h;

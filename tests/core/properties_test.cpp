@@ -8,18 +8,11 @@
 using brimlo::TControl;
 using testing_support::MessageSpy;
 using testing_support::TTestButton;
+using testing_support::PopupStyle;
+using testing_support::RectInParent;
 using testing_support::TTestWindow;
 
 namespace {
-
-constexpr DWORD PopupStyle = WS_POPUP | WS_VISIBLE;
-
-RECT RectInParent(HWND child) {
-  RECT r{};
-  GetWindowRect(child, &r);
-  MapWindowPoints(nullptr, GetAncestor(child, GA_PARENT), reinterpret_cast<POINT*>(&r), 2);
-  return r;
-}
 
 std::string WindowText(HWND w) {
   char buf[256] = {};

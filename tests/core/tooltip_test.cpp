@@ -9,11 +9,11 @@ using brimlo::TControl;
 using testing_support::PumpFor;
 using testing_support::PumpUntil;
 using testing_support::TTestButton;
+using testing_support::PopupStyle;
+using testing_support::RectInParent;
 using testing_support::TTestWindow;
 
 namespace {
-
-constexpr DWORD PopupStyle = WS_POPUP | WS_VISIBLE;
 
 // The text the tooltip holds for the control's tool.
 std::string ToolText(TControl& c) {

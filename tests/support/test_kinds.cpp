@@ -43,6 +43,13 @@ void ButtonHandler(TTestButton& k, WindowMessage& m) {
 
 }  // namespace
 
+RECT RectInParent(HWND child) {
+  RECT r{};
+  GetWindowRect(child, &r);
+  MapWindowPoints(nullptr, GetAncestor(child, GA_PARENT), reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
 ATOM RegisterTestWindowClass() {
   WNDCLASSEXA wc{};
   wc.cbSize = sizeof wc;

@@ -41,6 +41,13 @@ struct TTestButton {
   int Count(UINT msg) const;
 };
 
+// A visible borderless top-level style for parents whose client area should
+// be exactly their size.
+constexpr DWORD PopupStyle = WS_POPUP | WS_VISIBLE;
+
+// The window's rectangle in its parent's client coordinates.
+RECT RectInParent(HWND child);
+
 ATOM RegisterTestWindowClass();
 ATOM RegisterTestButtonClass();
 
