@@ -197,6 +197,38 @@ HWND MakePlainWindow(int width, int height, bool visible) {
 }  // namespace testing_support
 
 namespace {
+// A failed test leaves a picture of each visible window of the process, to
+// see what the user would have seen (BRIMLO_SHOTS or the working folder).
+struct Shots {
+  std::string base;
+  int n;
+};
+
+BOOL CALLBACK ShootWindow(HWND hwnd, LPARAM lp) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(hwnd, &pid);
+  if (pid != GetCurrentProcessId() || !IsWindowVisible(hwnd)) return TRUE;
+  auto* shots = reinterpret_cast<Shots*>(lp);
+  std::string path =
+      testing_support::SaveScreenshot(hwnd, shots->base + "-" + std::to_string(++shots->n));
+  if (!path.empty()) std::fprintf(stderr, "screenshot: %s\n", path.c_str());
+  return TRUE;
+}
+
+// Taken at the first failed check of a test, while its windows still exist.
+class ScreenshotOnFailure : public ::testing::EmptyTestEventListener {
+  bool shot_ = false;
+  void OnTestStart(const ::testing::TestInfo&) override { shot_ = false; }
+  void OnTestPartResult(const ::testing::TestPartResult& result) override {
+    if (shot_ || !result.failed()) return;
+    shot_ = true;
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!info) return;
+    Shots shots{std::string(info->test_suite_name()) + "." + info->name(), 0};
+    EnumWindows(ShootWindow, reinterpret_cast<LPARAM>(&shots));
+  }
+};
+
 // A crash ends the test process at once with a message, instead of waiting
 // for a debugger until the test's timeout.
 LONG WINAPI ReportCrash(EXCEPTION_POINTERS* e) {
@@ -215,5 +247,6 @@ int main(int argc, char** argv) {
   SetUnhandledExceptionFilter(ReportCrash);
   testing_support::InitTestProcess();
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new ScreenshotOnFailure);
   return RUN_ALL_TESTS();
 }
