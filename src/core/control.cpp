@@ -46,8 +46,10 @@ void TControl::InitControl(const char* className, const char* baseClassName, con
 }
 
 void TControl::DestroyControl() {
-  if (Handle && IsWindow(Handle)) DestroyWindow(Handle);
+  // The tooltip goes first: it subclassed the control's window and can give
+  // its subclass record back only while that window exists (else it leaks).
   if (ToolTipHandle && IsWindow(ToolTipHandle)) DestroyWindow(ToolTipHandle);
+  if (Handle && IsWindow(Handle)) DestroyWindow(Handle);
   // No record may keep a pointer to this one once it is gone.
   if (Parent) Parent->RemoveChild(this);
   for (TControl* child : Children)
