@@ -72,7 +72,8 @@ int TImageList::AddCursor(const TCursor& cursor) {
   return ImageList_ReplaceIcon(Handle, -1, cursor.Handle);
 }
 
-BOOL TImageList::Delete(int index) { return ImageList_Remove(Handle, index); }
+// The system takes -1 for "every image": one removal names one image.
+BOOL TImageList::Delete(int index) { return index >= 0 && ImageList_Remove(Handle, index); }
 
 void TImageList::Clear() { ImageList_Remove(Handle, -1); }
 
