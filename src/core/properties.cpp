@@ -10,10 +10,14 @@ constexpr UINT StyleChangeFlags =
     SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_NOOWNERZORDER;
 constexpr UINT StyleRedrawFlags = RDW_ERASE | RDW_INVALIDATE;
 
+// A window that the system has destroyed has nothing to read back: the
+// record then holds the only values left, for the next window to be made from.
+bool HasLiveWindow(const TControl& c) { return c.Handle && IsWindow(c.Handle); }
+
 // Shared by Style and ExStyle: nothing reaches the window unless the value
 // differs from the one the window has now.
 void ApplyStyle(TControl& c, DWORD& field, int index, DWORD value) {
-  if (c.Handle) field = static_cast<DWORD>(GetWindowLongA(c.Handle, index));
+  if (HasLiveWindow(c)) field = static_cast<DWORD>(GetWindowLongA(c.Handle, index));
   if (value == field) return;
   field = value;
   if (!c.Handle) return;
@@ -25,21 +29,21 @@ void ApplyStyle(TControl& c, DWORD& field, int index, DWORD value) {
 }  // namespace
 
 DWORD TControl::GetExStyle() {
-  if (Handle) ExStyle = static_cast<DWORD>(GetWindowLongA(Handle, GWL_EXSTYLE));
+  if (HasLiveWindow(*this)) ExStyle = static_cast<DWORD>(GetWindowLongA(Handle, GWL_EXSTYLE));
   return ExStyle;
 }
 
 void TControl::SetExStyle(DWORD value) { ApplyStyle(*this, ExStyle, GWL_EXSTYLE, value); }
 
 DWORD TControl::GetStyle() {
-  if (Handle) Style = static_cast<DWORD>(GetWindowLongA(Handle, GWL_STYLE));
+  if (HasLiveWindow(*this)) Style = static_cast<DWORD>(GetWindowLongA(Handle, GWL_STYLE));
   return Style;
 }
 
 void TControl::SetStyle(DWORD value) { ApplyStyle(*this, Style, GWL_STYLE, value); }
 
 std::string TControl::GetText() {
-  if (Handle) {
+  if (HasLiveWindow(*this)) {
     int length = GetWindowTextLengthA(Handle);
     std::string text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
     int copied = GetWindowTextA(Handle, &text[0], static_cast<int>(text.size()));
