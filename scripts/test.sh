@@ -13,10 +13,11 @@ cmake --preset native-lists -DBRIMLO_WERROR=$werror >/dev/null
 cmake --build --preset native-lists
 ctest --preset native-lists -j "$(nproc)"
 
-# The second compiler always treats warnings as errors.
+# The second compiler always treats warnings as errors. Its soak runs fewer
+# cycles: the full one takes close to half an hour and runs in the GCC build.
 cmake --preset cross-clang >/dev/null
 cmake --build --preset cross-clang
-scripts/wine-session build/cross-clang ctest --preset cross-clang
+BRIMLO_SOAK_CYCLES=${BRIMLO_SOAK_CYCLES_CLANG:-2000} scripts/wine-session build/cross-clang ctest --preset cross-clang
 
 cmake --preset cross -DBRIMLO_WERROR=$werror >/dev/null
 cmake --build --preset cross

@@ -12,6 +12,7 @@
 #include <psapi.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,20 @@ using namespace brimlo;
 
 namespace {
 
-// A cycle costs about 40 ms under Wine (a shown top-level window alone takes
-// 9 ms, each tooltip window 3.5 ms), so this runs for about four minutes. The
-// headroom counts are exact, so a leak of one handle per cycle, or even per
-// hundred cycles, shows whatever the number of cycles.
-constexpr int Cycles = 6000;
+// 40,000 cycles: more than Wine's USER table (about 32,700) and over half its
+// GDI table hold, so a window, menu or GDI object leaked per cycle makes a
+// creation fail. A cycle costs about 40 ms under Wine (a shown top-level
+// window alone takes 9 ms, each tooltip window 3.5 ms), so that is close to
+// half an hour; BRIMLO_SOAK_CYCLES runs fewer. The headroom counts are exact,
+// so a leak of one handle per cycle, or even per hundred cycles, also shows
+// with a few thousand.
 constexpr int WarmUp = 1000;
+int CycleCount() {
+  const char* env = std::getenv("BRIMLO_SOAK_CYCLES");
+  int n = env ? std::atoi(env) : 40000;
+  return n > WarmUp ? n : WarmUp + 1;
+}
+const int Cycles = CycleCount();
 // Caches of the system may hold a few objects more or less at the end.
 constexpr int HandleSlack = 32;
 // Heap bytes stay put to the byte from cycle to cycle: a leak of even the
@@ -252,9 +261,9 @@ TEST(Soak, EveryKindLivesAndDiesThousandsOfTimes) {
               Cycles, static_cast<unsigned long>(seconds), WarmUp, warm.gdi, end.gdi, warm.user, end.user,
               static_cast<unsigned long>(warm.heap), static_cast<unsigned long>(end.heap),
               static_cast<unsigned long>(warm.workingSet / 1024), static_cast<unsigned long>(end.workingSet / 1024));
-  // Both tables had room for the cycles still to come, and kept it.
-  EXPECT_GT(warm.gdi, Cycles);
-  EXPECT_GT(warm.user, Cycles);
+  // Both tables kept the room they had after the warm-up.
+  EXPECT_GT(warm.gdi, WarmUp);
+  EXPECT_GT(warm.user, WarmUp);
   EXPECT_GE(end.gdi, warm.gdi - HandleSlack);
   EXPECT_GE(end.user, warm.user - HandleSlack);
   ASSERT_GT(warm.heap, 0u);
