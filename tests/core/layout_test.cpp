@@ -32,7 +32,7 @@ void ExpectPlaced(TControl& c, const Box& want) {
   EXPECT_EQ(c.Height, want.h);
 }
 
-struct ChildSpec {
+struct ChildSetup {
   int align;
   int width, height;  // own size; every child starts at 10,10
   bool visible;
@@ -41,7 +41,7 @@ struct ChildSpec {
 
 struct LayoutCase {
   const char* name;
-  std::vector<ChildSpec> children;
+  std::vector<ChildSetup> children;
 };
 
 // Children of the test buttons' default 10,10 origin.
@@ -88,12 +88,12 @@ TEST(AlignChildren, PlacesEachGroupInItsOrder) {
     ASSERT_EQ(form.Control.GetClientWidth(), 300);
     ASSERT_EQ(form.Control.GetClientHeight(), 200);
     std::vector<std::unique_ptr<TTestButton>> buttons;
-    for (const ChildSpec& spec : lc.children) {
+    for (const ChildSetup& setup : lc.children) {
       buttons.push_back(std::make_unique<TTestButton>());
       TControl& c = buttons.back()->Control;
-      c.SetWidth(spec.width);
-      c.SetHeight(spec.height);
-      c.SetVisible(spec.visible);
+      c.SetWidth(setup.width);
+      c.SetHeight(setup.height);
+      c.SetVisible(setup.visible);
       c.SetParent(&form.Control);
     }
     // Each Align setter lays the parent out again; the last pass counts.
