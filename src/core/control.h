@@ -160,4 +160,7 @@ struct TControl {
 // A null pointer is the empty string.
 inline const char* StrOrEmpty(const char* s) { return s ? s : ""; }
 
+// The window's current text ("" when it has none or is gone).
+std::string WindowText(HWND window);
+
 }  // namespace brimlo

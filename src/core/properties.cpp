@@ -42,14 +42,17 @@ DWORD TControl::GetStyle() {
 
 void TControl::SetStyle(DWORD value) { ApplyStyle(*this, Style, GWL_STYLE, value); }
 
+std::string WindowText(HWND window) {
+  int length = GetWindowTextLengthA(window);
+  if (length <= 0) return std::string();
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  int copied = GetWindowTextA(window, &text[0], length + 1);
+  text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
+  return text;
+}
+
 std::string TControl::GetText() {
-  if (HasLiveWindow(*this)) {
-    int length = GetWindowTextLengthA(Handle);
-    std::string text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
-    int copied = GetWindowTextA(Handle, &text[0], static_cast<int>(text.size()));
-    text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
-    Text = std::move(text);
-  }
+  if (HasLiveWindow(*this)) Text = WindowText(Handle);
   return Text;
 }
 

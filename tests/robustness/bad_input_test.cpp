@@ -39,7 +39,7 @@ std::string Long(size_t size) {
   return s;
 }
 
-std::string WindowText(HWND window) {
+std::string TextOfWindow(HWND window) {
   std::string text(static_cast<size_t>(GetWindowTextLengthA(window)) + 1, '\0');
   text.resize(static_cast<size_t>(GetWindowTextA(window, &text[0], static_cast<int>(text.size()))));
   return text;
@@ -209,14 +209,14 @@ TEST(BadStrings, NullIsTheEmptyString) {
        [&] {
          w.button.SetText("before");
          w.button.SetText(nullptr);
-         EXPECT_EQ(WindowText(w.button.GetHandle()), "");
+         EXPECT_EQ(TextOfWindow(w.button.GetHandle()), "");
          EXPECT_EQ(w.button.GetText(), "");
        }},
       {"form caption",
        [&] {
          w.form.SetCaption("before");
          w.form.SetCaption(nullptr);
-         EXPECT_EQ(WindowText(w.form.GetHandle()), "");
+         EXPECT_EQ(TextOfWindow(w.form.GetHandle()), "");
          EXPECT_EQ(w.form.GetCaption(), "");
        }},
       {"hint",
@@ -311,13 +311,13 @@ TEST(BadStrings, VeryLongStringsArriveWhole) {
       {"button text",
        [&] {
          w.button.SetText(big.c_str());
-         EXPECT_TRUE(WindowText(w.button.GetHandle()) == big);
+         EXPECT_TRUE(TextOfWindow(w.button.GetHandle()) == big);
          EXPECT_TRUE(w.button.GetText() == big);
        }},
       {"form caption",
        [&] {
          w.form.SetCaption(big.c_str());
-         EXPECT_TRUE(WindowText(w.form.GetHandle()) == big);
+         EXPECT_TRUE(TextOfWindow(w.form.GetHandle()) == big);
          EXPECT_TRUE(w.form.GetCaption() == big);
        }},
       {"hint",
@@ -650,14 +650,14 @@ TEST(DestroyedWindows, ObjectsKeepWorkingOnTheirStoredState) {
   // New windows are built from what the records kept.
   form.Control.RecreateHandle();
   ASSERT_TRUE(IsWindow(form.GetHandle()));
-  EXPECT_EQ(WindowText(form.GetHandle()), "after");
+  EXPECT_EQ(TextOfWindow(form.GetHandle()), "after");
   constexpr DWORD visible = WS_VISIBLE;
   EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(form.GetHandle(), GWL_STYLE)) & ~visible, 0x86C80080u & ~visible);
   button.SetParent(form.AsControl());
   button.Control.RecreateHandle();
   ASSERT_TRUE(IsWindow(button.GetHandle()));
   EXPECT_EQ(GetParent(button.GetHandle()), form.GetHandle());
-  EXPECT_EQ(WindowText(button.GetHandle()), "after");
+  EXPECT_EQ(TextOfWindow(button.GetHandle()), "after");
   EXPECT_FALSE(IsWindowEnabled(button.GetHandle()));
 }
 
