@@ -1,5 +1,7 @@
 #include "core/control.h"
 
+#include <cctype>
+
 namespace brimlo {
 
 TControl::TControl(const char* className, const char* baseClassName, const char* text, int left,
@@ -65,6 +67,14 @@ void TControl::DestroyControl() {
   Text.clear();
   BaseClassName.clear();
   ClassName.clear();
+}
+
+bool EqualsIgnoringCase(const std::string& a, const char* b) {
+  size_t i = 0;
+  for (; i < a.size() && b[i]; ++i)
+    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+      return false;
+  return i == a.size() && !b[i];
 }
 
 namespace {

@@ -160,6 +160,9 @@ struct TControl {
 // A null pointer is the empty string.
 inline const char* StrOrEmpty(const char* s) { return s ? s : ""; }
 
+// Whether a equals b, ASCII letters compared without regard to case.
+bool EqualsIgnoringCase(const std::string& a, const char* b);
+
 // The window's current text ("" when it has none or is gone).
 std::string WindowText(HWND window);
 

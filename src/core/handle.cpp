@@ -2,8 +2,6 @@
 // its record, reparenting, z-order and the thin window-call wrappers.
 #include "core/dispatch.h"
 
-#include <cctype>
-
 namespace brimlo {
 
 namespace {
@@ -13,14 +11,6 @@ constexpr UINT_PTR MdiClientId = 0xCAC;
 constexpr UINT MdiFirstChildId = 0xFF00;
 constexpr UINT RepaintFlags = RDW_ERASE | RDW_INVALIDATE;
 constexpr UINT SendBackFlags = SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW;
-
-bool EqualsIgnoringCase(const std::string& a, const char* b) {
-  size_t i = 0;
-  for (; i < a.size() && b[i]; ++i)
-    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-      return false;
-  return i == a.size() && !b[i];
-}
 
 }  // namespace
 

@@ -2,8 +2,6 @@
 // and right strips between them, client children in what is left.
 #include "core/control.h"
 
-#include <cctype>
-
 namespace brimlo {
 
 namespace {
@@ -15,11 +13,7 @@ constexpr int TabBottomInset = 4;
 constexpr int TabTopGap = 2;
 
 bool IsTabControl(const std::string& baseClassName) {
-  static const char tab[] = "systabcontrol32";
-  if (baseClassName.size() != sizeof tab - 1) return false;
-  for (size_t i = 0; i < baseClassName.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(baseClassName[i])) != tab[i]) return false;
-  return true;
+  return EqualsIgnoringCase(baseClassName, "systabcontrol32");
 }
 
 // Moves the child's window (when it has one) and stores the geometry even

@@ -4,7 +4,6 @@
 #include "core/kind_rules.h"
 #include "forms/form.h"
 
-#include <cctype>
 #include <string>
 
 namespace brimlo {
@@ -15,10 +14,7 @@ void Base(WindowMessage& m) { CallBaseProc(ClassOf<TForm>(), m); }
 
 bool IsButtonControl(HWND window) {
   TControl* control = ControlOfWindow(window);
-  if (!control) return false;
-  std::string base = control->BaseClassName;
-  for (char& c : base) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return base == "BUTTON";
+  return control && EqualsIgnoringCase(control->BaseClassName, "BUTTON");
 }
 
 void Close(TForm& form, WindowMessage& m) {

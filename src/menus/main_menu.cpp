@@ -35,17 +35,7 @@ void Join(TMainMenu& self, int index, TMenuItem* item) {
 
 TMainMenu::~TMainMenu() {
   Detach(Window, Handle);
-  for (TMenuItem* item : Items)
-    if (!item->Parent && item->OwnerMenu == Handle) {
-      item->OwnerMenu = nullptr;
-      item->Position = 0;
-    }
-  if (Handle) {
-    TagMenu(Handle, nullptr, 0);
-    // The items' sub-menus belong to the items: take them out first.
-    DetachEntries(Handle);
-    DestroyMenu(Handle);
-  }
+  DestroyContainer(Items, Handle);
 }
 
 void TMainMenu::SetWindow(HWND value) {

@@ -115,6 +115,18 @@ void DetachEntries(HMENU menu) {
   for (int n = GetMenuItemCount(menu); n > 0; --n) RemoveMenu(menu, n - 1, MF_BYPOSITION);
 }
 
+void DestroyContainer(const ItemArray& items, HMENU menu) {
+  for (TMenuItem* item : items)
+    if (!item->Parent && item->OwnerMenu == menu) {
+      item->OwnerMenu = nullptr;
+      item->Position = 0;
+    }
+  if (!menu) return;
+  TagMenu(menu, nullptr, 0);
+  DetachEntries(menu);
+  DestroyMenu(menu);
+}
+
 void TagMenu(HMENU menu, const void* owner, ULONG_PTR kind) {
   if (!menu) return;
   MENUINFO info{};

@@ -51,6 +51,9 @@ void RemoveEntry(HMENU menu, const TMenuItem* item);
 void DescribeEntry(HMENU menu, int pos, const TMenuItem& item);
 // Takes every entry out without destroying the sub-menus, which their items own.
 void DetachEntries(HMENU menu);
+// The end of a popup menu or bar: its items forget it, and its menu is
+// destroyed without the sub-menus, which their items own.
+void DestroyContainer(const ItemArray& items, HMENU menu);
 
 // A popup menu's or bar's native menu carries its owner, so that an item can
 // reach the container that lists it.

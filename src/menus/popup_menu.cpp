@@ -12,17 +12,7 @@ TPopupMenu::TPopupMenu() {
 }
 
 TPopupMenu::~TPopupMenu() {
-  for (TMenuItem* item : Items)
-    if (!item->Parent && item->OwnerMenu == Handle) {
-      item->OwnerMenu = nullptr;
-      item->Position = 0;
-    }
-  if (Handle) {
-    TagMenu(Handle, nullptr, 0);
-    // The items' sub-menus belong to the items: take them out first.
-    DetachEntries(Handle);
-    DestroyMenu(Handle);
-  }
+  DestroyContainer(Items, Handle);
 }
 
 namespace {
