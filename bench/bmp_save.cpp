@@ -2,7 +2,7 @@
 // one GetPixel per pixel, on the same 1024 x 1024 image, rounds interleaved so
 // that both sides of the ratio see the same machine. Both must write the same
 // bytes.
-#include "graphics/bitmap.h"
+#include "brimlo/graphics/bitmap.h"
 
 #include <cstdio>
 

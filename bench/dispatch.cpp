@@ -2,7 +2,7 @@
 // the same message sent to a superclassed kind and to a raw "Button", and to
 // a top-level kind of the library's own class and to a DefWindowProcA
 // window, interleaved so that both sides of a ratio see the same machine.
-#include "core/dispatch.h"
+#include "core/window_proc.h"
 
 #include <cstdio>
 

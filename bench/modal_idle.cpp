@@ -3,7 +3,7 @@
 // without waiting, both in this run. The measuring span starts after a short
 // settling time (showing, painting, activation) and ends with a timer that
 // hides the form.
-#include "forms/form.h"
+#include "brimlo/forms/form.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 // Loading a large text file into a string list against a plain reader that
 // splits the same file with std::getline into a vector, in one run.
-#include "lists/string_list.h"
+#include "brimlo/lists/string_list.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // The demonstration: one form with one button. A click swaps the cursors of
 // the button and the form for the executable's own; closing asks first.
-#include "core/button.h"
-#include "forms/form.h"
+#include "brimlo/controls/button.h"
+#include "brimlo/forms/form.h"
 
 #include <cstdlib>
 

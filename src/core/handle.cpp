@@ -1,6 +1,6 @@
 // Window handle operations: creating and destroying a control's window from
 // its record, reparenting, z-order and the thin window-call wrappers.
-#include "core/dispatch.h"
+#include "core/window_proc.h"
 
 namespace brimlo {
 

@@ -1,6 +1,6 @@
 // Docking layout: top and bottom strips across the whole client area, left
 // and right strips between them, client children in what is left.
-#include "core/control.h"
+#include "brimlo/core/control.h"
 
 namespace brimlo {
 

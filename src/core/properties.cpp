@@ -1,6 +1,6 @@
 // The common properties: store in the record, apply to the window when there
 // is one, and read back first what the window itself can change.
-#include "core/control.h"
+#include "brimlo/core/control.h"
 
 namespace brimlo {
 

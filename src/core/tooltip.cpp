@@ -1,6 +1,6 @@
 // Each windowed control has a tooltip window of its own with the control as
 // its one tool.
-#include "core/control.h"
+#include "brimlo/core/control.h"
 
 namespace brimlo {
 

@@ -1,6 +1,8 @@
 // The form record: construction and destruction, window creation and the
 // form's own properties.
-#include "forms/form.h"
+#include "brimlo/forms/form.h"
+
+#include "core/window_proc.h"
 
 namespace brimlo {
 
@@ -102,8 +104,6 @@ void TForm::SetIcon(const TIcon& icon) {
   if (Control.Handle)
     SendMessageA(Control.Handle, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Icon.Handle));
 }
-
-void TForm::SetCursor(const TCursor& cursor) { Cursor.Assign(cursor); }
 
 std::string TForm::GetCaption() {
   Caption = Control.GetText();

@@ -1,7 +1,7 @@
 // The form's input events: mouse buttons, moves, wheel, keys, characters,
 // timers and scroll bars.
-#include "core/kind_rules.h"
-#include "forms/form.h"
+#include "controls/kind_rules.h"
+#include "brimlo/forms/form.h"
 
 namespace brimlo {
 

@@ -1,12 +1,17 @@
 // The form's message handler: creation, closing, showing, state, geometry,
 // activation, painting, cursor, menus, modal-result buttons and the
 // reflection of child notifications.
-#include "core/kind_rules.h"
-#include "forms/form.h"
+#include "controls/kind_rules.h"
+#include "brimlo/forms/form.h"
+#include "core/window_proc.h"
 
 #include <string>
 
 namespace brimlo {
+
+LRESULT CALLBACK FormWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return KindWindowProc<TForm, HandleFormMessage>(hwnd, msg, wParam, lParam);
+}
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Modal display of a form: the other windows of the thread are disabled while
 // a nested message loop runs until the form is hidden.
-#include "forms/form.h"
-#include "lists/pointer_list.h"
+#include "brimlo/forms/form.h"
+#include "brimlo/lists/pointer_list.h"
 
 namespace brimlo {
 

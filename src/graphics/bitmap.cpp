@@ -1,6 +1,6 @@
-#include "graphics/bitmap.h"
+#include "brimlo/graphics/bitmap.h"
 
-#include "graphics/canvas.h"
+#include "brimlo/graphics/canvas.h"
 
 #include <climits>
 #include <cstdint>

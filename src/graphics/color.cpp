@@ -1,4 +1,4 @@
-#include "graphics/color.h"
+#include "brimlo/graphics/color.h"
 
 namespace brimlo {
 

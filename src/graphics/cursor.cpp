@@ -1,6 +1,6 @@
-#include "graphics/cursor.h"
+#include "brimlo/graphics/cursor.h"
 
-#include "core/control.h"
+#include "brimlo/core/control.h"
 
 #include <type_traits>
 

@@ -1,6 +1,6 @@
-#include "graphics/font.h"
+#include "brimlo/graphics/font.h"
 
-#include "core/control.h"
+#include "brimlo/core/control.h"
 
 #include <climits>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "graphics/imagelist.h"
+#include "brimlo/graphics/imagelist.h"
 
 namespace brimlo {
 

@@ -1,4 +1,4 @@
-#include "lists/pointer_list.h"
+#include "brimlo/lists/pointer_list.h"
 
 #include "lists/exact_array.h"
 

@@ -1,4 +1,4 @@
-#include "lists/string_list.h"
+#include "brimlo/lists/string_list.h"
 
 #include "lists/exact_array.h"
 

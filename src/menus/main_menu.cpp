@@ -1,4 +1,4 @@
-#include "menus/main_menu.h"
+#include "brimlo/menus/main_menu.h"
 
 #include "menus/menu_list.h"
 

@@ -1,4 +1,4 @@
-#include "menus/menu_item.h"
+#include "brimlo/menus/menu_item.h"
 
 #include "menus/menu_list.h"
 

@@ -1,7 +1,7 @@
 #include "menus/menu_list.h"
 
-#include "menus/main_menu.h"
-#include "menus/popup_menu.h"
+#include "brimlo/menus/main_menu.h"
+#include "brimlo/menus/popup_menu.h"
 
 namespace brimlo {
 namespace menu_detail {

@@ -3,7 +3,7 @@
 // item's address, wherever the entry sits.
 #pragma once
 
-#include "menus/menu_item.h"
+#include "brimlo/menus/menu_item.h"
 
 #include <cstddef>
 

@@ -1,4 +1,4 @@
-#include "menus/popup_menu.h"
+#include "brimlo/menus/popup_menu.h"
 
 #include "menus/menu_list.h"
 

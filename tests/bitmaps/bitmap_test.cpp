@@ -1,11 +1,11 @@
-#include "graphics/bitmap.h"
+#include "brimlo/graphics/bitmap.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "fixtures.h"
-#include "graphics/canvas.h"
+#include "brimlo/graphics/canvas.h"
 #include "support.h"
 
 using namespace bitmap_fixtures;

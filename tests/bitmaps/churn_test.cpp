@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures.h"
-#include "graphics/imagelist.h"
+#include "brimlo/graphics/imagelist.h"
 
 using namespace bitmap_fixtures;
 using brimlo::TBitmap;

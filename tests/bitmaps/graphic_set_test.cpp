@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "fixtures.h"
-#include "graphics/bitmap.h"
+#include "brimlo/graphics/bitmap.h"
 
 using namespace bitmap_fixtures;
 using brimlo::TBitmap;

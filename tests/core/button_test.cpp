@@ -1,4 +1,4 @@
-#include "core/button.h"
+#include "brimlo/controls/button.h"
 
 #include "../menus/menu_probe.h"
 #include "mouse_input.h"

@@ -1,4 +1,4 @@
-#include "core/dispatch.h"
+#include "core/window_proc.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/control.h"
+#include "brimlo/core/control.h"
 
 #include <gtest/gtest.h>
 

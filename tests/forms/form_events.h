@@ -1,7 +1,7 @@
 // Records every event a form raises, in order, with its arguments.
 #pragma once
 
-#include "forms/form.h"
+#include "brimlo/forms/form.h"
 #include "support.h"
 
 #include <gtest/gtest.h>

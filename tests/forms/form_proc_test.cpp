@@ -1,6 +1,6 @@
 #include "form_events.h"
 
-#include "core/button.h"
+#include "brimlo/controls/button.h"
 #include "test_kinds.h"
 
 #include <algorithm>

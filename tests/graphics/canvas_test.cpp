@@ -1,4 +1,4 @@
-#include "graphics/canvas.h"
+#include "brimlo/graphics/canvas.h"
 
 #include "support.h"
 

@@ -1,4 +1,4 @@
-#include "graphics/cursor.h"
+#include "brimlo/graphics/cursor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "graphics/font.h"
+#include "brimlo/graphics/font.h"
 
 #include "support.h"
 

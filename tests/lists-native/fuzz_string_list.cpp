@@ -1,7 +1,7 @@
 // Drives the Text setter, LoadFromFile and the SaveToFile / LoadFromFile round
 // trip with arbitrary bytes, and checks each against a plain model of the
 // same rules.
-#include "lists/string_list.h"
+#include "brimlo/lists/string_list.h"
 
 #include <unistd.h>
 

@@ -1,8 +1,8 @@
 // Readers shared by the list tests.
 #pragma once
 
-#include "lists/pointer_list.h"
-#include "lists/string_list.h"
+#include "brimlo/lists/pointer_list.h"
+#include "brimlo/lists/string_list.h"
 
 #include <cstddef>
 #include <string>

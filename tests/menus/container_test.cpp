@@ -1,7 +1,7 @@
 // The list operations that an item's children, a popup menu and a menu bar
 // share, checked against the native menu of each.
-#include "menus/main_menu.h"
-#include "menus/popup_menu.h"
+#include "brimlo/menus/main_menu.h"
+#include "brimlo/menus/popup_menu.h"
 #include "menu_probe.h"
 
 #include <gtest/gtest.h>

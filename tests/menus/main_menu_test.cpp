@@ -1,4 +1,4 @@
-#include "menus/main_menu.h"
+#include "brimlo/menus/main_menu.h"
 #include "menu_probe.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "menus/menu_item.h"
-#include "menus/popup_menu.h"
+#include "brimlo/menus/menu_item.h"
+#include "brimlo/menus/popup_menu.h"
 #include "menu_probe.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Reading native menus back, and driving their modal loops with real keys.
 #pragma once
 
-#include "menus/menu_item.h"
+#include "brimlo/menus/menu_item.h"
 #include "support.h"
 
 #include <string>

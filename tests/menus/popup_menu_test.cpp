@@ -1,4 +1,4 @@
-#include "menus/popup_menu.h"
+#include "brimlo/menus/popup_menu.h"
 #include "menu_probe.h"
 
 #include <gtest/gtest.h>

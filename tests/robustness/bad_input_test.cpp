@@ -4,7 +4,7 @@
 // ours. Each case checks the state it leaves, not only that nothing crashed.
 #include <gtest/gtest.h>
 
-#include "brimlo.h"
+#include "brimlo/brimlo.h"
 #include "support.h"
 
 #include <climits>

@@ -5,7 +5,7 @@
 // and 32,700), the bytes in use in its heaps, and its working set.
 #include <gtest/gtest.h>
 
-#include "brimlo.h"
+#include "brimlo/brimlo.h"
 #include "support.h"
 
 // After <windows.h>, which the library headers bring.

@@ -4,14 +4,9 @@
 // before the operation returns.
 #pragma once
 
-#include "core/control.h"
-#include "graphics/color.h"
-#include "graphics/font.h"
-
-// The member is TextOut itself, not the TCHAR macro's TextOutA.
-#ifdef TextOut
-#undef TextOut
-#endif
+#include "brimlo/core/control.h"
+#include "brimlo/graphics/color.h"
+#include "brimlo/graphics/font.h"
 
 namespace brimlo {
 

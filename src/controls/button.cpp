@@ -1,12 +1,17 @@
-#include "core/button.h"
+#include "brimlo/controls/button.h"
 
-#include "core/kind_rules.h"
+#include "controls/kind_rules.h"
+#include "core/window_proc.h"
 
 namespace brimlo {
 
 namespace {
 void Base(WindowMessage& m) { CallBaseProc(ClassOf<TButton>(), m); }
 }  // namespace
+
+LRESULT CALLBACK ButtonWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return KindWindowProc<TButton, HandleButtonMessage>(hwnd, msg, wParam, lParam);
+}
 
 ATOM RegisterButtonClass(const char* className, const char* systemClass) {
   return RegisterSuperclass(ClassOf<TButton>(), className, systemClass, ButtonWindowProc);

@@ -1,7 +1,7 @@
-#include "core/kind_rules.h"
+#include "controls/kind_rules.h"
 
-#include "menus/main_menu.h"
-#include "menus/popup_menu.h"
+#include "brimlo/menus/main_menu.h"
+#include "brimlo/menus/popup_menu.h"
 
 namespace brimlo {
 

@@ -1,29 +1,14 @@
-// The protocol that binds native windows to controls: class registration by
-// superclassing, the object slot, the window procedure shared by every kind
-// and the private messages through which a parent hands notifications back.
+// Inside the library: class registration by superclassing, the object slot
+// and the window procedure protocol shared by every kind. Each kind
+// instantiates KindWindowProc once, in its own source file, so that an
+// application never holds a copy of a window procedure.
 #pragma once
 
-#include "core/control.h"
+#include "brimlo/core/dispatch.h"
 
 #include <type_traits>
 
 namespace brimlo {
-
-constexpr UINT WM_REFLECT_CTLCOLOR = 0x8001;
-constexpr UINT WM_CONTROL_CREATED = 0x8002;
-constexpr UINT WM_REFLECT_COMMAND = 0x8003;
-constexpr UINT WM_REFLECT_NOTIFY = 0x8004;
-constexpr UINT WM_REFLECT_VSCROLL = 0x8005;
-constexpr UINT WM_REFLECT_HSCROLL = 0x8006;
-constexpr UINT WM_REFLECT_OWNERDRAW = 0x8007;
-
-struct WindowMessage {
-  HWND hwnd;
-  UINT msg;
-  WPARAM wParam;
-  LPARAM lParam;
-  LRESULT result;
-};
 
 // The control whose window CreateHandle is creating right now, else null.
 extern TControl* PendingCreation;
@@ -59,10 +44,6 @@ ATOM RegisterOwnClass(KindClass& kind, WNDCLASSEXA& wc);
 
 // Passes the message to the procedure the kind's class derives from.
 void CallBaseProc(const KindClass& kind, WindowMessage& m);
-
-// The control bound to a window of any library class; null for windows of
-// other classes (tooltips, message boxes, system windows) and unbound ones.
-TControl* ControlOfWindow(HWND hwnd);
 
 // WM_CREATE binding: store the control in the window's slot and end the
 // pending creation.

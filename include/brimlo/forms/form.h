@@ -2,19 +2,17 @@
 // properties and its window procedure with every event.
 #pragma once
 
-#include "core/control.h"
-#include "core/dispatch.h"
-#include "graphics/canvas.h"
-#include "graphics/cursor.h"
-#include "graphics/font.h"
-#include "menus/main_menu.h"
-#include "menus/popup_menu.h"
+#include "brimlo/controls/face.h"
+#include "brimlo/core/dispatch.h"
+#include "brimlo/graphics/canvas.h"
+#include "brimlo/menus/main_menu.h"
+#include "brimlo/menus/popup_menu.h"
 
 #include <string>
 
 namespace brimlo {
 
-struct TForm {
+struct TForm : ControlFace<TForm> {
   TControl Control;
   int ShowCmd;
   TIcon Icon;
@@ -64,20 +62,15 @@ struct TForm {
   TForm(const TForm&) = delete;
   TForm& operator=(const TForm&) = delete;
 
-  TControl* AsControl() { return &Control; }
   std::string FormClassName() const { return WindowClassName; }
 
   // Null creates the top-level window; the menu bar and the popup menu are
   // then bound to it.
-  TControl* GetParent() const { return Control.GetParent(); }
   void SetParent(TControl* parent);
 
-  HWND GetHandle() const { return Control.Handle; }
   void SetHandle(HWND) {}
   TIcon& GetIcon() { return Icon; }
   void SetIcon(const TIcon& icon);
-  TCursor& GetCursor() { return Cursor; }
-  void SetCursor(const TCursor& cursor);
   std::string GetCaption();
   void SetCaption(const char* value);
   int GetCenter() const { return Center; }
@@ -95,24 +88,6 @@ struct TForm {
   TControl* GetActiveControl() const { return ActiveControl; }
   void SetActiveControl(TControl* control);
 
-  int GetLeft() const { return Control.GetLeft(); }
-  void SetLeft(int value) { Control.SetLeft(value); }
-  int GetTop() const { return Control.GetTop(); }
-  void SetTop(int value) { Control.SetTop(value); }
-  int GetWidth() const { return Control.GetWidth(); }
-  void SetWidth(int value) { Control.SetWidth(value); }
-  int GetHeight() const { return Control.GetHeight(); }
-  void SetHeight(int value) { Control.SetHeight(value); }
-  int GetEnabled() const { return Control.GetEnabled(); }
-  void SetEnabled(int value) { Control.SetEnabled(value); }
-  int GetVisible() { return Control.GetVisible(); }
-  void SetVisible(int value) { Control.SetVisible(value); }
-  COLORREF GetColor() const { return Control.GetColor(); }
-  void SetColor(COLORREF value) { Control.SetColor(value); }
-  int GetClientWidth() { return Control.GetClientWidth(); }
-  void SetClientWidth(int) {}
-  int GetClientHeight() { return Control.GetClientHeight(); }
-  void SetClientHeight(int) {}
 
   // Cuts the system menu and drops the big icon for border style 2; gives
   // every other style the form's icon. Nothing without a window.
@@ -144,6 +119,6 @@ void HandleFormMessage(TForm& form, WindowMessage& m);
 void HandleFormInput(TForm& form, WindowMessage& m);
 
 // The window procedure of the "TForm" class.
-constexpr WNDPROC FormWindowProc = &KindWindowProc<TForm, HandleFormMessage>;
+LRESULT CALLBACK FormWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 }  // namespace brimlo

@@ -1,29 +1,27 @@
-// A window's menu bar: top-level items that each open a drop-down.
+// A context menu: top-level items in a native popup menu, shown at a screen
+// point for the window that receives its commands.
 #pragma once
 
-#include "menus/menu_item.h"
+#include "brimlo/menus/menu_item.h"
 
 namespace brimlo {
 
-struct TMainMenu {
+struct TPopupMenu {
   // The record, in order.
-  HWND Window = nullptr;
   int Count = 0;
   std::vector<TMenuItem*> Items;  // exactly Count slots; the items are not owned
   HMENU Handle = nullptr;         // owned
+  HWND Window = nullptr;          // stored by the embedding control
   int Reserved = 0;
 
-  TMainMenu();
-  // Takes the bar off a window that still shows it, then destroys it.
-  ~TMainMenu();
-  TMainMenu(const TMainMenu&) = delete;
-  TMainMenu& operator=(const TMainMenu&) = delete;
+  TPopupMenu();
+  ~TPopupMenu();
+  TPopupMenu(const TPopupMenu&) = delete;
+  TPopupMenu& operator=(const TPopupMenu&) = delete;
 
   HMENU GetHandle() const { return Handle; }
   HWND GetWindow() const { return Window; }
-  // Attaches the bar to the window; a previous window that still shows the
-  // bar loses it (null detaches only).
-  void SetWindow(HWND value);
+  void SetWindow(HWND value) { Window = value; }
   int GetCount() const { return Count; }
   void SetCount(int) {}
 
@@ -34,6 +32,10 @@ struct TMainMenu {
   TMenuItem* GetItems(int index) const;
   void SetItems(int index, TMenuItem* item);
   TMenuItem* FindItem(int id) const;
+
+  // Runs the system's menu loop at (x, y) in screen coordinates; the chosen
+  // command reaches Window as WM_COMMAND. Does nothing without a Window.
+  void Popup(int x, int y);
 };
 
 }  // namespace brimlo

@@ -5,8 +5,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "graphics/bitmap.h"
-#include "graphics/cursor.h"
+#include "brimlo/graphics/bitmap.h"
+#include "brimlo/graphics/cursor.h"
 
 namespace brimlo {
 

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "graphics/cursor.h"
+#include "brimlo/graphics/cursor.h"
 
 namespace brimlo {
 

@@ -3,7 +3,7 @@
 // press and the search for the item of a menu command.
 #pragma once
 
-#include "core/dispatch.h"
+#include "core/window_proc.h"
 
 namespace brimlo {
 

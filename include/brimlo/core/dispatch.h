@@ -1,0 +1,31 @@
+// What the library's window procedures and an application share: the
+// private messages through which a parent hands notifications back to the
+// child they concern, the message record every kind's handler works on, and
+// the lookup of the control bound to a window.
+#pragma once
+
+#include "brimlo/core/control.h"
+
+namespace brimlo {
+
+constexpr UINT WM_REFLECT_CTLCOLOR = 0x8001;
+constexpr UINT WM_CONTROL_CREATED = 0x8002;
+constexpr UINT WM_REFLECT_COMMAND = 0x8003;
+constexpr UINT WM_REFLECT_NOTIFY = 0x8004;
+constexpr UINT WM_REFLECT_VSCROLL = 0x8005;
+constexpr UINT WM_REFLECT_HSCROLL = 0x8006;
+constexpr UINT WM_REFLECT_OWNERDRAW = 0x8007;
+
+struct WindowMessage {
+  HWND hwnd;
+  UINT msg;
+  WPARAM wParam;
+  LPARAM lParam;
+  LRESULT result;
+};
+
+// The control bound to a window of any library class; null for windows of
+// other classes (tooltips, message boxes, system windows) and unbound ones.
+TControl* ControlOfWindow(HWND hwnd);
+
+}  // namespace brimlo
