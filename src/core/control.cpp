@@ -1,4 +1,4 @@
-#include "brimlo/core/control.h"
+#include "core/window_proc.h"
 
 #include <cctype>
 
@@ -45,13 +45,14 @@ void TControl::InitControl(const char* className, const char* baseClassName, con
   Reserved.clear();
   Id = 0;
   OwnsBrush = 0;
+  HintSwitchedOff = 0;
 }
 
 void TControl::DestroyControl() {
-  // The tooltip goes first: it subclassed the control's window and can give
-  // its subclass record back only while that window exists (else it leaks).
-  if (ToolTipHandle && IsWindow(ToolTipHandle)) DestroyWindow(ToolTipHandle);
   if (Handle && IsWindow(Handle)) DestroyWindow(Handle);
+  // The window's last message ended its tool and the tooltip it owned; this
+  // ends them where no such message came (the window was not ours, or gone).
+  EndToolOfWindow(*this);
   // No record may keep a pointer to this one once it is gone.
   if (Parent) Parent->RemoveChild(this);
   for (TControl* child : Children)

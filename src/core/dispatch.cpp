@@ -1,5 +1,8 @@
 #include "core/window_proc.h"
 
+#include <cstdint>
+#include <cstdlib>
+
 namespace brimlo {
 
 TControl* PendingCreation = nullptr;
@@ -29,7 +32,81 @@ ATOM Adopt(KindClass& kind, ATOM atom, const WNDCLASSEXA& existing, WNDPROC proc
   return atom;
 }
 
+// Bound windows and their controls: open addressing with linear probing, a
+// power-of-two size, at most half full. Plain static data, so that windows
+// destroyed while static objects are destroyed still find it intact.
+struct BoundEntry {
+  HWND Window;
+  TControl* Control;
+};
+struct BoundTable {
+  BoundEntry* Slots;
+  std::size_t Size;  // 0 or a power of two
+  std::size_t Used;
+};
+BoundTable g_bound;
+
+std::size_t SlotOf(HWND hwnd, std::size_t size) {
+  // Fibonacci hashing spreads the handles' small, regular values.
+  return static_cast<std::size_t>((static_cast<uint64_t>(reinterpret_cast<uintptr_t>(hwnd)) *
+                                   0x9E3779B97F4A7C15ull) >> 32) & (size - 1);
+}
+
+void PutEntry(BoundEntry* slots, std::size_t size, HWND hwnd, TControl* control) {
+  std::size_t i = SlotOf(hwnd, size);
+  while (slots[i].Window && slots[i].Window != hwnd) i = (i + 1) & (size - 1);
+  slots[i] = {hwnd, control};
+}
+
+void Bind(HWND hwnd, TControl* control) {
+  if ((g_bound.Used + 1) * 2 > g_bound.Size) {
+    std::size_t size = g_bound.Size ? g_bound.Size * 2 : 64;
+    auto* slots = static_cast<BoundEntry*>(std::calloc(size, sizeof(BoundEntry)));
+    // Without memory the table stays as it is; the slot still answers.
+    if (!slots) return;
+    for (std::size_t i = 0; i < g_bound.Size; ++i)
+      if (g_bound.Slots[i].Window) PutEntry(slots, size, g_bound.Slots[i].Window, g_bound.Slots[i].Control);
+    std::free(g_bound.Slots);
+    g_bound.Slots = slots;
+    g_bound.Size = size;
+  }
+  std::size_t i = SlotOf(hwnd, g_bound.Size);
+  while (g_bound.Slots[i].Window && g_bound.Slots[i].Window != hwnd) i = (i + 1) & (g_bound.Size - 1);
+  if (!g_bound.Slots[i].Window) ++g_bound.Used;
+  g_bound.Slots[i] = {hwnd, control};
+}
+
+// Removal shifts the entries behind the hole back, so that no probe
+// sequence is cut and no tombstone is needed.
+void Unbind(HWND hwnd) {
+  if (!g_bound.Size) return;
+  const std::size_t mask = g_bound.Size - 1;
+  std::size_t i = SlotOf(hwnd, g_bound.Size);
+  while (g_bound.Slots[i].Window != hwnd) {
+    if (!g_bound.Slots[i].Window) return;
+    i = (i + 1) & mask;
+  }
+  for (std::size_t j = (i + 1) & mask; g_bound.Slots[j].Window; j = (j + 1) & mask) {
+    std::size_t home = SlotOf(g_bound.Slots[j].Window, g_bound.Size);
+    // j's entry may fill the hole at i unless its home lies cyclically in (i, j].
+    if (((j - home) & mask) >= ((j - i) & mask)) {
+      g_bound.Slots[i] = g_bound.Slots[j];
+      i = j;
+    }
+  }
+  g_bound.Slots[i] = {nullptr, nullptr};
+  --g_bound.Used;
+}
+
 }  // namespace
+
+TControl* BoundControl(HWND hwnd) {
+  if (!g_bound.Size || !hwnd) return nullptr;
+  for (std::size_t i = SlotOf(hwnd, g_bound.Size);; i = (i + 1) & (g_bound.Size - 1)) {
+    if (g_bound.Slots[i].Window == hwnd) return g_bound.Slots[i].Control;
+    if (!g_bound.Slots[i].Window) return nullptr;
+  }
+}
 
 int IsMouseMessage(UINT msg) {
   return ((msg >= WM_MOUSEMOVE && msg <= 0x020D) || msg == WM_SETCURSOR) ? 1 : 0;
@@ -101,9 +178,16 @@ void ShowUnlinkedBox(const char* caption) {
 }
 
 void BindWindow(const KindClass& kind, TControl* control, HWND hwnd) {
-  if (kind.SlotOffset >= 0)
+  if (kind.SlotOffset >= 0) {
     SetWindowLongA(hwnd, kind.SlotOffset, static_cast<LONG>(reinterpret_cast<LONG_PTR>(control)));
+    Bind(hwnd, control);
+  }
   PendingCreation = nullptr;
+}
+
+void WindowGone(TControl& control, HWND hwnd) {
+  if (BoundControl(hwnd) == &control) Unbind(hwnd);
+  EndToolOfWindow(control);
 }
 
 void ReflectCommand(WindowMessage& m) {

@@ -28,6 +28,7 @@ void TControl::SetParent(TControl* parent) {
       Parent->AlignChildren();
     }
     if (old && old != Parent) old->RemoveChild(this);
+    if (old != Parent) MoveTools(*this, old == nullptr);
     AlignChildren();
     return;
   }
@@ -77,10 +78,6 @@ void TControl::CreateHandle() {
 
 void TControl::DestroyHandle() {
   if (!Handle) return;
-  // The tooltip stays, but its tool goes first: the tool's subclass of the
-  // window can be given back only while the window exists (else it leaks).
-  if (ToolTipHandle && IsWindow(Handle))
-    SendMessageA(ToolTipHandle, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&ToolInfo));
   DestroyWindow(Handle);
   Handle = nullptr;
 }

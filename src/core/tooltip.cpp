@@ -1,52 +1,136 @@
-// Each windowed control has a tooltip window of its own with the control as
-// its one tool.
-#include "brimlo/core/control.h"
+// Hints. The controls on one top-level control share one tooltip window: the
+// top-level control makes it for the first hint and owns it, and it goes with
+// that control's window. A control has a tool there only while it has a
+// window, a Hint and its hint switched on; the control's own window procedure
+// relays its mouse messages to the tooltip, so no window is subclassed.
+#include "core/window_proc.h"
 
 namespace brimlo {
 
 namespace {
 
-constexpr UINT ToolFlags = TTF_IDISHWND | TTF_SUBCLASS;
+constexpr UINT ToolFlags = TTF_IDISHWND;
 
 // The tool's text is the record's own Hint storage; null while it is empty.
 LPSTR HintText(std::string& hint) { return hint.empty() ? nullptr : &hint[0]; }
 
+TControl& TopOf(TControl& c) {
+  TControl* top = &c;
+  while (top->Parent) top = top->Parent;
+  return *top;
+}
+
+// The top-level control's tooltip, made on first use; null without a window.
+HWND SharedToolTip(TControl& top) {
+  if (top.ToolTipHandle && !IsWindow(top.ToolTipHandle)) top.ToolTipHandle = nullptr;
+  if (!top.ToolTipHandle && top.Handle)
+    top.ToolTipHandle = CreateWindowExA(0, TOOLTIPS_CLASSA, "", TTS_ALWAYSTIP, 0, 0, 0, 0, top.Handle,
+                                        nullptr, GetModuleHandleA(nullptr), nullptr);
+  return top.ToolTipHandle;
+}
+
+// Takes the control's tool out of its tooltip (which hides a tip it shows).
+// A top-level control keeps the tooltip it owns.
+void DropTool(TControl& c) {
+  if (!c.ToolInfo.uId) return;
+  if (c.ToolTipHandle && IsWindow(c.ToolTipHandle))
+    SendMessageA(c.ToolTipHandle, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&c.ToolInfo));
+  c.ToolInfo.uId = 0;
+  if (c.Parent) c.ToolTipHandle = nullptr;
+}
+
+void UpdateText(TControl& c) {
+  // With a non-null text pointer the tooltip would copy the old text into
+  // it (up to 80 bytes): refresh the record without one.
+  c.ToolInfo.lpszText = nullptr;
+  SendMessageA(c.ToolTipHandle, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&c.ToolInfo));
+  c.ToolInfo.lpszText = HintText(c.Hint);
+  SendMessageA(c.ToolTipHandle, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&c.ToolInfo));
+}
+
+// Puts the tool in, updates it or takes it out, as the record asks. Only a
+// window that this library runs relays its mouse, so only such a window
+// gets a tool.
+void SyncTool(TControl& c) {
+  const bool wanted = c.Handle && !c.Hint.empty() && !c.HintSwitchedOff && BoundControl(c.Handle) == &c;
+  if (c.ToolInfo.uId && (!wanted || c.ToolInfo.uId != reinterpret_cast<UINT_PTR>(c.Handle))) DropTool(c);
+  // Storing may have moved Hint's characters: the record never keeps a
+  // pointer to the old ones, with or without a window.
+  c.ToolInfo.lpszText = HintText(c.Hint);
+  if (!wanted) return;
+  if (c.ToolInfo.uId) {
+    UpdateText(c);
+    return;
+  }
+  HWND tip = SharedToolTip(TopOf(c));
+  if (!tip) return;
+  c.ToolInfo.cbSize = sizeof(ToolInfo44);
+  c.ToolInfo.uFlags = ToolFlags;
+  if (c.Parent) c.ToolInfo.hwnd = c.Parent->Handle;
+  c.ToolInfo.hinst = GetModuleHandleA(nullptr);
+  c.ToolInfo.uId = reinterpret_cast<UINT_PTR>(c.Handle);
+  if (SendMessageA(tip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&c.ToolInfo)))
+    c.ToolTipHandle = tip;
+  else
+    c.ToolInfo.uId = 0;
+}
+
+void DropTools(TControl& c) {
+  DropTool(c);
+  for (TControl* child : c.Children) DropTools(*child);
+}
+
+void SyncTools(TControl& c) {
+  SyncTool(c);
+  for (TControl* child : c.Children) SyncTools(*child);
+}
+
 }  // namespace
+
+void RelayToToolTip(const TControl& control, const WindowMessage& m) {
+  const DWORD pos = GetMessagePos();
+  MSG msg{m.hwnd, m.msg, m.wParam, m.lParam, static_cast<DWORD>(GetMessageTime()),
+          {static_cast<short>(LOWORD(pos)), static_cast<short>(HIWORD(pos))}};
+  SendMessageA(control.ToolTipHandle, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
+}
+
+void EndToolOfWindow(TControl& control) {
+  DropTool(control);
+  // Owned by the window, the system has mostly destroyed it already; not
+  // when the top-level control's window is a child of a foreign one.
+  if (!control.Parent && control.ToolTipHandle) {
+    if (IsWindow(control.ToolTipHandle)) DestroyWindow(control.ToolTipHandle);
+    control.ToolTipHandle = nullptr;
+  }
+}
+
+void MoveTools(TControl& control, bool wasTopLevel) {
+  HWND previous = control.ToolTipHandle;
+  DropTools(control);
+  // A tooltip the control owned as a top-level control serves nobody now;
+  // one it only shared stays with its owner.
+  control.ToolTipHandle = nullptr;
+  if (wasTopLevel && previous && IsWindow(previous)) DestroyWindow(previous);
+  SyncTools(control);
+}
 
 void TControl::CreateToolTip() {
   if (!Handle) return;
-  if (ToolTipHandle) DestroyWindow(ToolTipHandle);
-  HINSTANCE instance = GetModuleHandleA(nullptr);
-  ToolTipHandle = CreateWindowExA(0, TOOLTIPS_CLASSA, "", TTS_ALWAYSTIP, 0, 0, 0, 0, Handle, nullptr,
-                                  instance, nullptr);
-  ToolInfo.cbSize = sizeof(ToolInfo44);
-  ToolInfo.uFlags = ToolFlags;
-  if (Parent) ToolInfo.hwnd = Parent->Handle;
-  ToolInfo.hinst = instance;
-  ToolInfo.uId = reinterpret_cast<UINT_PTR>(Handle);
-  ToolInfo.lpszText = HintText(Hint);
-  SendMessageA(ToolTipHandle, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&ToolInfo));
+  // A new window starts with its hint switched on, whatever ShowHint says.
+  HintSwitchedOff = 0;
+  SyncTool(*this);
 }
 
 void TControl::SetHint(const char* value) {
   Hint = StrOrEmpty(value);
-  // Storing may have moved Hint's characters: the record never keeps a
-  // pointer to the old ones, with or without a window.
-  ToolInfo.lpszText = HintText(Hint);
-  if (!Handle || !ToolTipHandle) return;
-  // With a non-null text pointer the tooltip would copy the old text into
-  // it (up to 80 bytes): refresh the record without one.
-  ToolInfo.lpszText = nullptr;
-  SendMessageA(ToolTipHandle, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&ToolInfo));
-  // The tool gets the new characters, an empty text when the hint was cleared.
-  ToolInfo.lpszText = &Hint[0];
-  SendMessageA(ToolTipHandle, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&ToolInfo));
-  ToolInfo.lpszText = HintText(Hint);
+  SyncTool(*this);
 }
 
 void TControl::SetShowHint(int value) {
   ShowHint = value;
-  if (Handle) SendMessageA(ToolTipHandle, TTM_ACTIVATE, static_cast<WPARAM>(value), 0);
+  if (!Handle) return;
+  HintSwitchedOff = value == 0;
+  SyncTool(*this);
 }
 
 }  // namespace brimlo

@@ -45,9 +45,33 @@ ATOM RegisterOwnClass(KindClass& kind, WNDCLASSEXA& wc);
 // Passes the message to the procedure the kind's class derives from.
 void CallBaseProc(const KindClass& kind, WindowMessage& m);
 
-// WM_CREATE binding: store the control in the window's slot and end the
-// pending creation.
+// WM_CREATE binding: store the control in the window's slot (and in the
+// table of bound windows) and end the pending creation.
 void BindWindow(const KindClass& kind, TControl* control, HWND hwnd);
+
+// The control that BindWindow bound to hwnd, from a table the library keeps
+// beside the slots: reading a slot is a call into the system for every
+// message, the table is not. Null for a window that was never bound.
+TControl* BoundControl(HWND hwnd);
+
+// WM_NCDESTROY of a bound window: the table forgets it, and its tool leaves
+// the tooltip (a top-level control's tooltip goes with it).
+void WindowGone(TControl& control, HWND hwnd);
+
+// 1 for the mouse messages a tooltip takes through TTM_RELAYEVENT.
+inline int IsRelayedMouseMessage(UINT msg) { return msg >= WM_MOUSEMOVE && msg <= WM_MBUTTONUP; }
+
+// Hands a mouse message of the control's window to its tooltip.
+void RelayToToolTip(const TControl& control, const WindowMessage& m);
+
+// The control's window is being destroyed: its tool leaves the tooltip, and
+// a top-level control's tooltip, which served the controls on it, goes.
+void EndToolOfWindow(TControl& control);
+
+// After the control moved to another parent with its window: the tools of
+// its subtree move to the tooltip of its new top-level control, and the
+// tooltip it owned if it was a top-level control is destroyed.
+void MoveTools(TControl& control, bool wasTopLevel);
 
 // WM_COMMAND from a child control window: reflect it to that child as
 // WM_REFLECT_COMMAND and store the child's answer.
@@ -64,6 +88,7 @@ LRESULT CALLBACK KindWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
   static_assert(std::is_standard_layout<Kind>::value, "a kind must be standard layout");
   WindowMessage m{hwnd, msg, wParam, lParam, 0};
   TControl* control = PendingCreation;
+  if (!control) control = BoundControl(hwnd);
   if (!control) {
     int offset = ClassOf<Kind>().SlotOffset;
     if (offset >= 0)
@@ -74,7 +99,13 @@ LRESULT CALLBACK KindWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
     return 0;
   }
   if (control->IgnoreMouse & IsMouseMessage(msg)) return 0;
+  // The tooltip sees the mouse through the window's own procedure: a
+  // subclass would cost every message of the window several system calls.
+  if (control->ToolInfo.uId && IsRelayedMouseMessage(msg)) RelayToToolTip(*control, m);
   Handler(*reinterpret_cast<Kind*>(control), m);
+  // Past the handler only WM_NCDESTROY touches the control: any other
+  // message's event may have deleted its object.
+  if (msg == WM_NCDESTROY) WindowGone(*control, hwnd);
   return m.result;
 }
 

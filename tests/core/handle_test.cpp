@@ -72,6 +72,7 @@ TEST(CreateHandle, AppliesStoredStateAfterTheCreationMessage) {
   // Visible step, after the kind's first setup.
   TTestWindow form(WS_OVERLAPPEDWINDOW);
   form.Control.SetVisible(1);
+  form.Control.SetHint("tip");
   form.Control.SetParent(nullptr);
   ASSERT_NE(form.Control.Handle, nullptr);
   EXPECT_EQ(form.Count(WM_CONTROL_CREATED), 1);
@@ -80,6 +81,7 @@ TEST(CreateHandle, AppliesStoredStateAfterTheCreationMessage) {
   ASSERT_GE(shown, 0);
   EXPECT_LT(created, shown);
   EXPECT_TRUE(IsWindowVisible(form.Control.Handle));
+  // The last step: a hint stored before gets its tooltip.
   EXPECT_NE(form.Control.ToolTipHandle, nullptr);
 
   // The button's style has WS_VISIBLE; Visible 0 still wins.

@@ -6,11 +6,9 @@
 #include "test_kinds.h"
 
 using brimlo::TControl;
-using testing_support::PumpFor;
 using testing_support::PumpUntil;
 using testing_support::TTestButton;
 using testing_support::PopupStyle;
-using testing_support::RectInParent;
 using testing_support::TTestWindow;
 
 namespace {
@@ -28,117 +26,248 @@ std::string ToolText(TControl& c) {
   return buf;
 }
 
-int ToolCount(TControl& c) {
-  return static_cast<int>(SendMessageA(c.ToolTipHandle, TTM_GETTOOLCOUNT, 0, 0));
+int ToolCount(HWND tip) { return static_cast<int>(SendMessageA(tip, TTM_GETTOOLCOUNT, 0, 0)); }
+
+struct TooltipSearch {
+  HWND owner;
+  int found;
+};
+
+BOOL CALLBACK CountTooltip(HWND w, LPARAM p) {
+  auto* s = reinterpret_cast<TooltipSearch*>(p);
+  char cls[64] = {};
+  GetClassNameA(w, cls, sizeof cls);
+  if (GetWindow(w, GW_OWNER) == s->owner && lstrcmpiA(cls, TOOLTIPS_CLASSA) == 0) ++s->found;
+  return TRUE;
 }
 
-// Rests the mouse on the control and waits for its tip to come up.
-bool HoverShowsTip(TControl& c, DWORD waitMs) {
+// The tooltip windows of this thread that the window owns.
+int TooltipsOwnedBy(HWND owner) {
+  TooltipSearch search{owner, 0};
+  EnumThreadWindows(GetCurrentThreadId(), CountTooltip, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// The window of the tool whose tip the tooltip shows now, or null.
+HWND CurrentTool(HWND tip) {
+  TOOLINFOA ti{};
+  ti.cbSize = TTTOOLINFOA_V2_SIZE;
+  if (!SendMessageA(tip, TTM_GETCURRENTTOOLA, 0, reinterpret_cast<LPARAM>(&ti))) return nullptr;
+  return reinterpret_cast<HWND>(ti.uId);
+}
+
+void MoveAway(TControl& c) {
+  SetCursorPos(0, 0);
+  SendMessageA(c.Handle, WM_MOUSEMOVE, 0, MAKELPARAM(-1, -1));
+}
+
+// Rests the mouse on the control and waits for the shared tooltip to show
+// this control's tip; leaves the tip up when asked.
+bool HoverShowsTip(TControl& c, HWND tip, DWORD waitMs, bool leaveUp = false) {
   RECT r{};
   GetWindowRect(c.Handle, &r);
   POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
   SetCursorPos(centre.x, centre.y);
   POINT local = centre;
   ScreenToClient(c.Handle, &local);
-  // The tooltip's subclass of the control sees this and starts its timer.
+  // The control's window procedure relays this to the tooltip.
   SendMessageA(c.Handle, WM_MOUSEMOVE, 0, MAKELPARAM(local.x, local.y));
-  bool shown = PumpUntil([&] { return IsWindowVisible(c.ToolTipHandle) != FALSE; }, waitMs);
+  bool shown = PumpUntil([&] { return IsWindowVisible(tip) && CurrentTool(tip) == c.Handle; }, waitMs);
+  if (leaveUp) return shown;
   // Move away so the next hover starts fresh.
-  SetCursorPos(0, 0);
-  SendMessageA(c.Handle, WM_MOUSEMOVE, 0, MAKELPARAM(-1, -1));
-  PumpUntil([&] { return !IsWindowVisible(c.ToolTipHandle); }, 2000);
+  MoveAway(c);
+  PumpUntil([&] { return !IsWindowVisible(tip); }, 2000);
   return shown;
 }
 
+// A form with two hinted buttons and one without a hint.
 struct Windowed {
   TTestWindow form{PopupStyle};
-  TTestButton button;
-  TControl& b() { return button.Control; }
+  TTestButton first, second, plain;
+  TControl& f() { return form.Control; }
+  TControl& a() { return first.Control; }
+  TControl& b() { return second.Control; }
   void Create() {
-    form.Control.SetParent(nullptr);
-    button.Control.SetParent(&form.Control);
+    f().SetParent(nullptr);
+    int top = 10;
+    for (TControl* c : {&a(), &b(), &plain.Control}) {
+      c->SetTop(top);
+      top += 40;
+      c->SetParent(&f());
+    }
   }
 };
 
 }  // namespace
 
-TEST(ToolTip, CreatedWithTheWindowAsItsOneTool) {
+TEST(ToolTip, OneTooltipOfTheTopLevelControlServesEveryHint) {
   Windowed w;
-  w.b().SetHint("stored first");
-  EXPECT_EQ(w.b().ToolTipHandle, nullptr);
+  w.a().SetHint("first");
+  w.b().SetHint("second");
+  EXPECT_EQ(w.a().ToolTipHandle, nullptr);
   w.Create();
-  TControl& b = w.b();
-  ASSERT_NE(b.ToolTipHandle, nullptr);
+  HWND tip = w.f().ToolTipHandle;
+  ASSERT_NE(tip, nullptr);
   char cls[64] = {};
-  GetClassNameA(b.ToolTipHandle, cls, sizeof cls);
+  GetClassNameA(tip, cls, sizeof cls);
   EXPECT_STREQ(cls, TOOLTIPS_CLASSA);
-  EXPECT_EQ(ToolCount(b), 1);
-  EXPECT_EQ(ToolText(b), "stored first");
+  EXPECT_EQ(GetWindow(tip, GW_OWNER), w.f().Handle);
+  EXPECT_EQ(TooltipsOwnedBy(w.f().Handle), 1);
+  EXPECT_EQ(ToolCount(tip), 2);
+  EXPECT_EQ(w.a().ToolTipHandle, tip);
+  EXPECT_EQ(w.b().ToolTipHandle, tip);
+  EXPECT_EQ(ToolText(w.a()), "first");
+  EXPECT_EQ(ToolText(w.b()), "second");
+  // No hint, no tool: neither the form nor the plain button has one.
+  EXPECT_EQ(w.plain.Control.ToolTipHandle, nullptr);
+  EXPECT_EQ(w.plain.Control.ToolInfo.uId, 0u);
+  EXPECT_EQ(w.f().ToolInfo.uId, 0u);
 
-  EXPECT_EQ(b.ToolInfo.cbSize, 44u);
-  EXPECT_EQ(b.ToolInfo.uFlags, UINT(TTF_IDISHWND | TTF_SUBCLASS));
-  EXPECT_EQ(b.ToolInfo.hwnd, w.form.Control.Handle);
-  EXPECT_EQ(b.ToolInfo.uId, reinterpret_cast<UINT_PTR>(b.Handle));
-  EXPECT_EQ(b.ToolInfo.hinst, GetModuleHandleA(nullptr));
-  // A control without parent leaves the owner field alone.
-  EXPECT_EQ(w.form.Control.ToolInfo.hwnd, nullptr);
-  EXPECT_EQ(ToolCount(w.form.Control), 1);
-  EXPECT_EQ(ToolText(w.form.Control), "");
-  EXPECT_EQ(w.form.Control.ToolInfo.lpszText, nullptr);
+  TControl& a = w.a();
+  EXPECT_EQ(a.ToolInfo.cbSize, 44u);
+  // The tooltip does not subclass the window: its procedure stays the class's.
+  EXPECT_EQ(a.ToolInfo.uFlags, UINT(TTF_IDISHWND));
+  EXPECT_EQ(GetWindowLongA(a.Handle, GWL_WNDPROC), static_cast<LONG>(GetClassLongA(a.Handle, GCL_WNDPROC)));
+  EXPECT_EQ(a.ToolInfo.hwnd, w.f().Handle);
+  EXPECT_EQ(a.ToolInfo.uId, reinterpret_cast<UINT_PTR>(a.Handle));
+  EXPECT_EQ(a.ToolInfo.hinst, GetModuleHandleA(nullptr));
+
+  // The top-level control's own hint joins the same tooltip; it has no parent
+  // and leaves the owner field alone.
+  w.f().SetHint("form");
+  EXPECT_EQ(ToolCount(tip), 3);
+  EXPECT_EQ(w.f().ToolInfo.hwnd, nullptr);
+  EXPECT_EQ(ToolText(w.f()), "form");
+}
+
+TEST(ToolTip, NoHintMakesNoTooltipWindow) {
+  Windowed w;
+  w.Create();
+  EXPECT_EQ(w.f().ToolTipHandle, nullptr);
+  EXPECT_EQ(TooltipsOwnedBy(w.f().Handle), 0);
+  // The first hint makes it, later ones share it.
+  w.b().SetHint("late");
+  ASSERT_NE(w.f().ToolTipHandle, nullptr);
+  w.a().SetHint("later");
+  EXPECT_EQ(w.a().ToolTipHandle, w.f().ToolTipHandle);
+  EXPECT_EQ(TooltipsOwnedBy(w.f().Handle), 1);
+  EXPECT_EQ(ToolCount(w.f().ToolTipHandle), 2);
 }
 
 TEST(ToolTip, HintChangesReachTheToolAndTheRecordAtOnce) {
   Windowed w;
-  w.b().SetHint("abc");  // short: kept inside the string object
+  w.a().SetHint("abc");  // short: kept inside the string object
+  w.b().SetHint("other");
   w.Create();
-  TControl& b = w.b();
+  TControl& a = w.a();
+  HWND tip = w.f().ToolTipHandle;
   // Short to long to longer to short: every step moves Hint's characters.
-  const std::string texts[] = {"abc", std::string(40, 'L'), std::string(70, 'M'), "x", ""};
+  const std::string texts[] = {"abc", std::string(40, 'L'), std::string(70, 'M'), "x"};
   for (const std::string& text : texts) {
     SCOPED_TRACE(text);
-    b.SetHint(text.c_str());
-    EXPECT_EQ(b.GetHint(), text);
-    EXPECT_EQ(ToolText(b), text);
-    EXPECT_EQ(ToolCount(b), 1);
-    EXPECT_EQ(b.ToolInfo.lpszText, text.empty() ? nullptr : b.Hint.c_str());
+    a.SetHint(text.c_str());
+    EXPECT_EQ(a.GetHint(), text);
+    EXPECT_EQ(ToolText(a), text);
+    EXPECT_EQ(ToolCount(tip), 2);
+    EXPECT_EQ(a.ToolInfo.lpszText, a.Hint.c_str());
   }
-  b.SetHint(nullptr);
-  EXPECT_EQ(b.GetHint(), "");
+  // An empty hint takes the tool out; the other control keeps its own.
+  a.SetHint(nullptr);
+  EXPECT_EQ(a.GetHint(), "");
+  EXPECT_EQ(a.ToolInfo.lpszText, nullptr);
+  EXPECT_EQ(a.ToolTipHandle, nullptr);
+  EXPECT_EQ(ToolCount(tip), 1);
+  EXPECT_EQ(ToolText(w.b()), "other");
+  a.SetHint("back");
+  EXPECT_EQ(ToolCount(tip), 2);
+  EXPECT_EQ(ToolText(a), "back");
 
-  // Without a window the record still follows the stored text.
-  b.SetHint("before");
-  b.DestroyHandle();
-  b.SetHint(std::string(50, 'Z').c_str());
-  EXPECT_EQ(b.ToolInfo.lpszText, b.Hint.c_str());
-  b.CreateHandle();
-  EXPECT_EQ(ToolText(b), std::string(50, 'Z'));
+  // A destroyed window takes its tool along; without a window the record
+  // still follows the stored text, and the new window gets it.
+  a.DestroyHandle();
+  EXPECT_EQ(ToolCount(tip), 1);
+  a.SetHint(std::string(50, 'Z').c_str());
+  EXPECT_EQ(a.ToolInfo.lpszText, a.Hint.c_str());
+  a.CreateHandle();
+  EXPECT_EQ(ToolCount(tip), 2);
+  EXPECT_EQ(ToolText(a), std::string(50, 'Z'));
 }
 
-TEST(ToolTip, NewWindowGetsANewTooltip) {
+TEST(ToolTip, TheTooltipGoesWithItsTopLevelWindow) {
   Windowed w;
+  w.f().SetHint("form");
+  w.a().SetHint("button");
   w.Create();
-  TControl& f = w.form.Control;
-  HWND old = f.ToolTipHandle;
-  f.RecreateHandle();
-  EXPECT_NE(f.ToolTipHandle, old);
+  HWND old = w.f().ToolTipHandle;
+  w.f().RecreateHandle();
   EXPECT_FALSE(IsWindow(old));
-  EXPECT_TRUE(IsWindow(f.ToolTipHandle));
-  EXPECT_EQ(ToolCount(f), 1);
+  // The form's new window has a new tooltip; the buttons' windows went with
+  // the old one and have no tool now.
+  ASSERT_TRUE(IsWindow(w.f().ToolTipHandle));
+  EXPECT_NE(w.f().ToolTipHandle, old);
+  EXPECT_EQ(ToolCount(w.f().ToolTipHandle), 1);
+  EXPECT_EQ(w.a().ToolTipHandle, nullptr);
+  EXPECT_EQ(w.a().ToolInfo.uId, 0u);
 }
 
-TEST(ToolTip, ShowHintSwitchesTheTipOffAndOn) {
+TEST(ToolTip, MovingAControlMovesItsToolToTheNewTopLevelTooltip) {
   Windowed w;
-  w.b().SetHint("hover text");
-  // Stored only: a new tooltip starts active whatever ShowHint says.
-  w.b().SetShowHint(0);
+  w.a().SetHint("first");
+  w.b().SetHint("second");
   w.Create();
-  TControl& b = w.b();
-  ASSERT_TRUE(HoverShowsTip(b, 3000)) << "no tip although the tooltip starts active";
-  EXPECT_EQ(ToolText(b), "hover text");
+  TTestWindow other{PopupStyle};
+  other.Control.SetHint("other form");
+  other.Control.SetParent(nullptr);
+  HWND oldTip = w.f().ToolTipHandle, newTip = other.Control.ToolTipHandle;
 
-  b.SetShowHint(0);
-  EXPECT_FALSE(HoverShowsTip(b, 1500));
-  b.SetShowHint(1);
-  EXPECT_EQ(b.GetShowHint(), 1);
-  EXPECT_TRUE(HoverShowsTip(b, 3000));
+  w.a().SetParent(&other.Control);
+  EXPECT_EQ(w.a().ToolTipHandle, newTip);
+  EXPECT_EQ(ToolCount(oldTip), 1);
+  EXPECT_EQ(ToolCount(newTip), 2);
+  EXPECT_EQ(ToolText(w.a()), "first");
+  EXPECT_TRUE(HoverShowsTip(w.a(), newTip, 3000));
+
+  // A top-level control that becomes a child hands its tools on; the
+  // tooltip it owned goes.
+  w.f().SetStyle(WS_CHILD | WS_VISIBLE);
+  w.f().SetParent(&other.Control);
+  EXPECT_FALSE(IsWindow(oldTip));
+  EXPECT_EQ(w.b().ToolTipHandle, newTip);
+  EXPECT_EQ(ToolCount(newTip), 3);
+}
+
+TEST(ToolTip, ShowHintSwitchesOneControlsTipOffAndOn) {
+  Windowed w;
+  w.a().SetHint("hover text");
+  w.b().SetHint("neighbour");
+  // Stored only: a new window starts with its hint on whatever ShowHint says.
+  w.a().SetShowHint(0);
+  w.Create();
+  TControl& a = w.a();
+  HWND tip = w.f().ToolTipHandle;
+  ASSERT_TRUE(HoverShowsTip(a, tip, 3000)) << "no tip although the hint starts on";
+  EXPECT_EQ(ToolText(a), "hover text");
+
+  a.SetShowHint(0);
+  EXPECT_FALSE(HoverShowsTip(a, tip, 1500));
+  // The neighbour on the same tooltip still shows its tip.
+  EXPECT_TRUE(HoverShowsTip(w.b(), tip, 3000));
+  // Changing the text while off keeps it off.
+  a.SetHint("still off");
+  EXPECT_FALSE(HoverShowsTip(a, tip, 1500));
+  a.SetShowHint(1);
+  EXPECT_EQ(a.GetShowHint(), 1);
+  EXPECT_TRUE(HoverShowsTip(a, tip, 3000));
+  EXPECT_EQ(ToolText(a), "still off");
+}
+
+TEST(ToolTip, TheTipHidesWithItsControl) {
+  Windowed w;
+  w.a().SetHint("hover text");
+  w.Create();
+  HWND tip = w.f().ToolTipHandle;
+  ASSERT_TRUE(HoverShowsTip(w.a(), tip, 3000, true));
+  w.a().SetVisible(0);
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(tip); }, 2000));
+  MoveAway(w.a());
 }

@@ -23,7 +23,7 @@ namespace {
 // 40,000 cycles: more than Wine's USER table (about 32,700) and over half its
 // GDI table hold, so a window, menu or GDI object leaked per cycle makes a
 // creation fail. A cycle costs about 40 ms under Wine (a shown top-level
-// window alone takes 9 ms, each tooltip window 3.5 ms), so that is close to
+// window alone takes 9 ms, a tooltip window 3.5 ms), so that is close to
 // half an hour; BRIMLO_SOAK_CYCLES runs fewer. The headroom counts are exact,
 // so a leak of one handle per cycle, or even per hundred cycles, also shows
 // with a few thousand.
@@ -275,11 +275,13 @@ TEST(Soak, EveryKindLivesAndDiesThousandsOfTimes) {
 TEST(Soak, RecreatedWindowsLeaveNothingBehind) {
   TForm form;
   TButton button;
+  form.SetHint("form");
+  button.SetHint("button");
   form.SetParent(nullptr);
   button.SetParent(form.AsControl());
   form.SetVisible(1);
-  // The button's tooltip belongs to the form's window and outlives each of
-  // the button's windows; the form's goes with the form's window.
+  // The form's tooltip goes with each form window; the button's tool goes
+  // with each button window and comes back in the tooltip of the form's.
   auto cycle = [&] {
     button.Control.RecreateHandle();
     form.Control.RecreateHandle();

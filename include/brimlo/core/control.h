@@ -55,7 +55,11 @@ struct TControl {
   int IgnoreMouse = 0;
   HBRUSH Brush = nullptr;
   int FrontIndex = 0;
+  // The control's entry in the tooltip; uId is 0 while it has none.
   ToolInfo44 ToolInfo{};
+  // The tooltip that shows the hint: the one tooltip of the top-level
+  // control, which owns it; null for a control that has no tool there (and
+  // for a top-level control until some control on it first has a hint).
   HWND ToolTipHandle = nullptr;
   std::string Hint;
   int ShowHint = 0;
@@ -65,6 +69,9 @@ struct TControl {
   // Whether Brush was made by the Color setter (and is ours to delete), as
   // opposed to a brush handed in through the Brush setter.
   int OwnsBrush = 0;
+  // 1 after ShowHint was set to 0 on the current window: its tool stays out
+  // of the tooltip until ShowHint is set non-zero or a new window is made.
+  int HintSwitchedOff = 0;
 
   // InitControl.
   TControl(const char* className, const char* baseClassName, const char* text, int left, int top,
@@ -149,7 +156,13 @@ struct TControl {
   void SetAlign(int value);
   void AlignChildren();
 
-  // Tooltip.
+  // Tooltip. A windowed control with a non-empty Hint has a tool in the one
+  // tooltip window of its top-level control (made for the first such hint);
+  // the tip shows while the mouse rests on the control. CreateToolTip, run by
+  // CreateHandle, gives a new window its tool and switches its hint on.
+  // SetHint changes the text shown at once; an empty Hint takes the tool out.
+  // SetShowHint(0) on a windowed control switches its hint off, a non-zero
+  // value back on; without a window it is only stored.
   void CreateToolTip();
   std::string GetHint() const { return Hint; }
   void SetHint(const char* value);

@@ -1,0 +1,62 @@
+// A message sent to a real TButton, with a hint and without, against the same
+// message sent to a raw "Button" on a raw window.
+#include "brimlo/controls/button.h"
+#include "brimlo/forms/form.h"
+
+#include "timing.h"
+
+using namespace brimlo;
+
+namespace {
+
+constexpr int PerRound = 20000;
+constexpr int Rounds = 21;
+
+void Send(HWND window) {
+  for (int i = 0; i < PerRound; ++i) SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
+}
+
+}  // namespace
+
+int main() {
+  HINSTANCE instance = GetModuleHandleA(nullptr);
+  TForm form;
+  form.SetParent(nullptr);
+  TButton plain, hinted;
+  plain.SetText("plain");
+  plain.SetParent(form.AsControl());
+  hinted.SetText("hinted");
+  hinted.SetTop(40);
+  hinted.SetHint("a hint");
+  hinted.SetParent(form.AsControl());
+
+  WNDCLASSEXA wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.hInstance = instance;
+  wc.lpszClassName = "RawParent";
+  RegisterClassExA(&wc);
+  HWND rawParent = CreateWindowExA(0, "RawParent", "raw", WS_OVERLAPPEDWINDOW, 0, 0, 300, 250, nullptr,
+                                   nullptr, instance, nullptr);
+  HWND raw = CreateWindowExA(0, "Button", "raw", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 0, 75, 25,
+                             rawParent, nullptr, instance, nullptr);
+  if (!plain.GetHandle() || !hinted.GetHandle() || !raw) {
+    std::printf("window creation failed\n");
+    return 1;
+  }
+
+  Send(plain.GetHandle());  // warm up
+  Send(raw);
+  bench::Pair withHint, withoutHint;
+  for (int r = 0; r < Rounds; ++r) {
+    const double a = bench::Seconds([&] { Send(hinted.GetHandle()); });
+    const double b = bench::Seconds([&] { Send(raw); });
+    const double c = bench::Seconds([&] { Send(plain.GetHandle()); });
+    withHint.Add(a, b);
+    withoutHint.Add(c, b);
+  }
+  withHint.Print("button_message_with_hint", PerRound, "message");
+  withoutHint.Print("button_message_without_hint", PerRound, "message");
+  DestroyWindow(rawParent);
+  return 0;
+}

@@ -1,0 +1,57 @@
+// What every benchmark shares: a clock, a round that times the library and
+// raw Win32 one after the other, and the median of the rounds' ratios, so
+// that both sides of a ratio see the same machine at the same moment.
+#pragma once
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace bench {
+
+inline double Now() {
+  LARGE_INTEGER f, t;
+  QueryPerformanceFrequency(&f);
+  QueryPerformanceCounter(&t);
+  return double(t.QuadPart) / double(f.QuadPart);
+}
+
+template <class Work>
+double Seconds(Work work) {
+  const double start = Now();
+  work();
+  return Now() - start;
+}
+
+inline double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The times of one measure over the rounds, for the library and for raw Win32.
+struct Pair {
+  std::vector<double> library, raw;
+  void Add(double lib, double r) {
+    library.push_back(lib);
+    raw.push_back(r);
+  }
+  double Ratio() const {
+    std::vector<double> ratios;
+    for (size_t i = 0; i < library.size(); ++i) ratios.push_back(library[i] / raw[i]);
+    return Median(ratios);
+  }
+  // Prints the median times per unit of work (count units per round) and
+  // the RESULT line of the ratio.
+  void Print(const char* name, double count, const char* unit) const {
+    const double scale = 1e9 / count;
+    std::printf("%-34s library %10.1f ns/%s   raw %10.1f ns/%s\n", name, Median(library) * scale, unit,
+                Median(raw) * scale, unit);
+    std::printf("RESULT %s %.2f x\n", name, Ratio());
+  }
+};
+
+}  // namespace bench
