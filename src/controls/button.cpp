@@ -18,7 +18,7 @@ ATOM RegisterButtonClass(const char* className, const char* systemClass) {
 }
 
 TButton::TButton() : Control(WindowClassName, "Button", "", 0, 0, 0, 0, 0, 0, nullptr) {
-  RegisterButtonClass(WindowClassName, "Button");
+  if (!ClassOf<TButton>().Atom) RegisterButtonClass(WindowClassName, "Button");
   Control.SetExStyle(0);
   Control.SetStyle(WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | BS_PUSHBUTTON);
   Control.SetWidth(75);
@@ -32,7 +32,13 @@ void TButton::SetParent(TControl* parent) {
   Control.SetParent(parent);
   // Commands of the popup menu come back to the button's own window.
   PopupMenu.SetWindow(Control.Handle);
-  Font.SetWindow(Control.Handle);
+  // A new window has the font from its creation message already; setting it
+  // again would cost another trip to the window server.
+  const HWND window = Control.Handle;
+  if (window && reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)) == Font.Handle)
+    Font.Window = window;
+  else
+    Font.SetWindow(window);
 }
 
 void HandleButtonMessage(TButton& button, WindowMessage& m) {

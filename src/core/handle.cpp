@@ -51,29 +51,38 @@ void TControl::CreateHandle() {
   if (Handle && IsWindow(Handle)) return;
 
   HINSTANCE instance = GetModuleHandleA(nullptr);
+  // A failed creation leaves Id as it was.
+  const int id = Id ? Id : (Parent ? Parent->ChildCount : 0) + FirstAutomaticId;
+  const bool mdiClient = EqualsIgnoringCase(BaseClassName, "MDICLIENT");
+  // A child window takes its id at creation; setting it afterwards would be
+  // one more trip to the window server.
+  const bool idAtCreation = (Style & WS_CHILD) && !mdiClient;
   PendingCreation = this;
-  if (EqualsIgnoringCase(BaseClassName, "MDICLIENT")) {
+  if (mdiClient) {
     CLIENTCREATESTRUCT ccs{};
     ccs.hWindowMenu = nullptr;
     ccs.idFirstChild = MdiFirstChildId;
     Handle = CreateWindowExA(ExStyle, ClassName.c_str(), Text.c_str(), Style, Left, Top, Width, Height,
                              ParentHandle, reinterpret_cast<HMENU>(MdiClientId), instance, &ccs);
   } else {
+    HMENU menu = idAtCreation ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)) : nullptr;
     Handle = CreateWindowExA(ExStyle, ClassName.c_str(), Text.c_str(), Style, Left, Top, Width, Height,
-                             ParentHandle, nullptr, instance, nullptr);
+                             ParentHandle, menu, instance, nullptr);
   }
   PendingCreation = nullptr;
   if (!Handle) return;
 
-  if (Id == 0) Id = (Parent ? Parent->ChildCount : 0) + FirstAutomaticId;
-  SetWindowLongA(Handle, GWL_ID, Id);
+  Id = id;
+  if (!idAtCreation) SetWindowLongA(Handle, GWL_ID, Id);
   SendMessageA(Handle, WM_CONTROL_CREATED, 0, 0);
   EnableWindow(Handle, Enabled != 0);
   ShowWindow(Handle, Visible ? SW_SHOW : SW_HIDE);
   if (Parent) Parent->AlignChildren();
   AlignChildren();
   CreateToolTip();
-  UpdateWindow(Handle);
+  // A window that cannot be seen (it or a parent is hidden) has nothing to
+  // paint yet.
+  if (IsWindowVisible(Handle)) UpdateWindow(Handle);
 }
 
 void TControl::DestroyHandle() {

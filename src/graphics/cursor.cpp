@@ -39,9 +39,22 @@ bool HasResource(const char* name, LPCSTR groupType) {
   return FindResourceA(GetModuleHandleA(nullptr), StrOrEmpty(name), groupType) != nullptr;
 }
 
+// The system's arrow and application icon are shared handles that the
+// system never destroys, so one load serves every object (under Wine a load
+// costs tens of microseconds); a failed load is tried again next time.
+HANDLE SystemImage(HANDLE& cached, HANDLE (*load)()) {
+  if (!cached) cached = load();
+  return cached;
+}
+
+HANDLE g_arrow, g_applicationIcon;
+
 }  // namespace
 
-TCursor::TCursor() { Handle = LoadCursorA(nullptr, MAKEINTRESOURCEA(0x7F00)); }
+TCursor::TCursor() {
+  Handle = static_cast<HCURSOR>(
+      SystemImage(g_arrow, [] { return static_cast<HANDLE>(LoadCursorA(nullptr, MAKEINTRESOURCEA(0x7F00))); }));
+}
 
 // A cursor is no GDI object: DeleteObject fails on it, so the handle, which
 // Assign may have shared with other objects, stays valid.
@@ -70,7 +83,10 @@ void TCursor::SetHandle(HCURSOR value) {
   if (OnChange) OnChange(this);
 }
 
-TIcon::TIcon() { Handle = LoadIconA(nullptr, MAKEINTRESOURCEA(0x7F05)); }
+TIcon::TIcon() {
+  Handle = static_cast<HICON>(SystemImage(
+      g_applicationIcon, [] { return static_cast<HANDLE>(LoadIconA(nullptr, MAKEINTRESOURCEA(0x7F05))); }));
+}
 
 // As for a cursor: the possibly shared handle stays valid.
 TIcon::~TIcon() {
