@@ -2,23 +2,29 @@
 # Sets up a Debian machine, builds everything and runs every test: the lists
 # natively under the sanitizers and the fuzzer, then the whole library, its
 # tests and the demo for 32-bit Windows under Wine, built by clang and by GCC.
+# BRIMLO_JOBS (default: the number of cores) is how many compilers and Wine
+# sessions run at once.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 
+jobs=${BRIMLO_JOBS:-$(nproc)}
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 
 cmake --preset native-lists -DBRIMLO_WERROR=$werror >/dev/null
-cmake --build --preset native-lists
-ctest --preset native-lists -j "$(nproc)"
+cmake --build --preset native-lists -j "$jobs"
+ctest --preset native-lists -j "$jobs"
 
-# The second compiler always treats warnings as errors. Its soak runs fewer
-# cycles: the full one takes close to half an hour and runs in the GCC build.
-cmake --preset cross-clang >/dev/null
-cmake --build --preset cross-clang
-BRIMLO_SOAK_CYCLES=${BRIMLO_SOAK_CYCLES_CLANG:-2000} scripts/wine-session build/cross-clang ctest --preset cross-clang
+# Builds a cross preset ($1, warnings as errors: $2) and runs its tests side
+# by side, each in a Wine session of its own.
+cross() {
+  cmake --preset "$1" -DBRIMLO_WERROR="$2" >/dev/null
+  cmake --build --preset "$1" -j "$jobs"
+  scripts/wine-session --sessions "$jobs" "build/$1" \
+    ctest --preset "$1" -j "$jobs" --resource-spec-file "$PWD/build/$1/wine-sessions.json"
+}
 
-cmake --preset cross -DBRIMLO_WERROR=$werror >/dev/null
-cmake --build --preset cross
-scripts/wine-session build/cross ctest --preset cross
+# One line a build. The second compiler always treats warnings as errors.
+cross cross-clang ON
+cross cross "$werror"

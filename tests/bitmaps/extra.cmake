@@ -9,9 +9,3 @@ add_custom_command(TARGET ${target} POST_BUILD
     ${CMAKE_CURRENT_SOURCE_DIR}/bitmaps/red_corner.bmp
     ${CMAKE_CURRENT_SOURCE_DIR}/bitmaps/red_corner8.bmp
     $<TARGET_FILE_DIR:${target}>)
-
-# The handle-churn tests run more cycles than Wine's GDI table holds objects,
-# which takes longer than the default limit of one test.
-cmake_language(DEFER CALL set_tests_properties
-  bitmaps.Churn.BitmapsReleaseWhatTheyMake bitmaps.Churn.ImageListsReleaseWhatTheyMake
-  PROPERTIES TIMEOUT 300)

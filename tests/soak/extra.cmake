@@ -1,7 +1,9 @@
-# Forty thousand full lifetimes of every kind take close to half an hour.
+# Forty thousand full lifetimes of every kind (scripts/soak.sh) take over
+# twenty minutes; the suite's 2,000 about a minute.
 set(area_timeout 3600)
-# The soak measures how many more USER objects can be made, and Wine keeps one
-# USER table for all processes of a prefix: no other test may run meanwhile.
+# The longest tests start first when tests run side by side. The soak also
+# measures the USER table, which Wine keeps for all processes of a prefix: it
+# relies on having its Wine session to itself, as every test does.
 cmake_language(DEFER CALL set_tests_properties
   soak.Soak.EveryKindLivesAndDiesThousandsOfTimes soak.Soak.RecreatedWindowsLeaveNothingBehind
-  PROPERTIES RUN_SERIAL TRUE)
+  PROPERTIES COST 100)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "brimlo/brimlo.h"
+#include "handle_room.h"
 #include "support.h"
 
 // After <windows.h>, which the library headers bring.
@@ -17,20 +18,22 @@
 #include <vector>
 
 using namespace brimlo;
+using testing_support::GdiHeadroom;
+using testing_support::UserHeadroom;
 
 namespace {
 
-// 40,000 cycles: more than Wine's USER table (about 32,700) and over half its
-// GDI table hold, so a window, menu or GDI object leaked per cycle makes a
-// creation fail. A cycle costs about 40 ms under Wine (a shown top-level
-// window alone takes 9 ms, a tooltip window 3.5 ms), so that is close to
-// half an hour; BRIMLO_SOAK_CYCLES runs fewer. The headroom counts are exact,
-// so a leak of one handle per cycle, or even per hundred cycles, also shows
-// with a few thousand.
+// The headroom counts are exact, so a leak of one handle per cycle, or even
+// per hundred cycles, shows within the 2,000 cycles of the test suite.
+// scripts/soak.sh sets BRIMLO_SOAK_CYCLES to 40,000: more than Wine's USER
+// table (about 32,700) and over half its GDI table hold, so that a window,
+// menu or GDI object leaked per cycle also makes a creation fail. A cycle
+// costs about 30 ms under Wine (a shown top-level window alone takes 9 ms,
+// a tooltip window 3.5 ms), so that run takes over twenty minutes.
 constexpr int WarmUp = 1000;
 int CycleCount() {
   const char* env = std::getenv("BRIMLO_SOAK_CYCLES");
-  int n = env ? std::atoi(env) : 40000;
+  int n = env ? std::atoi(env) : 2000;
   return n > WarmUp ? n : WarmUp + 1;
 }
 const int Cycles = CycleCount();
@@ -46,30 +49,6 @@ constexpr COLORREF Fill = RGB(10, 200, 30);
 constexpr int BarItemId = 101, BarGrandchildId = 102, PopupGrandchildId = 201;
 
 int g_clicks, g_menuClicks, g_closeAction;
-
-// How many more objects the process could make right now: makes them until
-// the system refuses, then releases every one.
-template <class Handle, class Make, class Free>
-int Headroom(Make make, Free free, int limit) {
-  std::vector<Handle> made;
-  made.reserve(static_cast<size_t>(limit));
-  while (static_cast<int>(made.size()) < limit) {
-    Handle h = make();
-    if (!h) break;
-    made.push_back(h);
-  }
-  for (Handle h : made) free(h);
-  return static_cast<int>(made.size());
-}
-
-int GdiHeadroom() {
-  return Headroom<HPEN>([] { return CreatePen(PS_SOLID, 1, 0); }, [](HPEN p) { DeleteObject(p); }, 70000);
-}
-
-// Menus live in the same table as windows.
-int UserHeadroom() {
-  return Headroom<HMENU>([] { return CreatePopupMenu(); }, [](HMENU m) { DestroyMenu(m); }, 40000);
-}
 
 SIZE_T WorkingSet() {
   PROCESS_MEMORY_COUNTERS counters{};
