@@ -1,6 +1,5 @@
 // The demo executable run as its own process and driven from outside as a
 // user would: through its windows on the screen, the mouse and the keyboard.
-#include "mouse_input.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
@@ -9,11 +8,7 @@
 #include <string>
 #include <vector>
 
-using testing_support::CentreOf;
-using testing_support::ClickAt;
-using testing_support::MoveMouseTo;
-using testing_support::PumpFor;
-using testing_support::PumpUntil;
+using namespace brimlo::testkit;
 
 namespace {
 
@@ -21,121 +16,17 @@ constexpr char kCaption[] = "Wellcome to brimlo windows gui qx wrapper libary";
 
 bool OnWine() { return GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr; }
 
-std::string TextOf(HWND window) {
-  char text[256] = {};
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
-
-// A visible top-level window of the process with this class and, when given,
-// this exact caption.
-struct WindowQuery {
-  DWORD pid;
-  const char* className;
-  const char* caption;
-  HWND found;
-};
-
-BOOL CALLBACK MatchWindow(HWND h, LPARAM lp) {
-  WindowQuery& q = *reinterpret_cast<WindowQuery*>(lp);
-  DWORD pid = 0;
-  GetWindowThreadProcessId(h, &pid);
-  char cls[64] = {};
-  GetClassNameA(h, cls, sizeof cls);
-  if (pid != q.pid || std::strcmp(cls, q.className) != 0 || !IsWindowVisible(h)) return TRUE;
-  if (q.caption && TextOf(h) != q.caption) return TRUE;
-  q.found = h;
-  return FALSE;
-}
-
-HWND FindProcessWindow(DWORD pid, const char* className, const char* caption) {
-  WindowQuery q{pid, className, caption, nullptr};
-  EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&q));
-  return q.found;
-}
-
-HWND WaitForProcessWindow(DWORD pid, const char* className, const char* caption, DWORD timeoutMs) {
-  HWND found = nullptr;
-  PumpUntil([&] { return (found = FindProcessWindow(pid, className, caption)) != nullptr; }, timeoutMs);
-  return found;
-}
-
 HCURSOR ShownCursor() {
   CURSORINFO info{};
   info.cbSize = sizeof info;
   return GetCursorInfo(&info) ? info.hCursor : nullptr;
 }
 
-void PressKeys(std::initializer_list<WORD> down, WORD tap) {
-  std::vector<INPUT> in;
-  auto key = [&](WORD vk, DWORD flags) {
-    INPUT i{};
-    i.type = INPUT_KEYBOARD;
-    i.ki.wVk = vk;
-    i.ki.dwFlags = flags;
-    in.push_back(i);
-  };
-  for (WORD k : down) key(k, 0);
-  key(tap, 0);
-  key(tap, KEYEVENTF_KEYUP);
-  for (auto k = down.end(); k != down.begin();) key(*--k, KEYEVENTF_KEYUP);
-  SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
-}
-
-// The pixels of a window's area on the screen.
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<DWORD> pixels;
-};
-
-Picture PictureOf(HWND window) {
-  Picture p;
-  RECT r{};
-  if (!GetWindowRect(window, &r)) return p;
-  p.width = r.right - r.left;
-  p.height = r.bottom - r.top;
-  if (p.width <= 0 || p.height <= 0) return Picture{};
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  bi.bmiHeader.biWidth = p.width;
-  bi.bmiHeader.biHeight = -p.height;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  HDC screen = GetDC(nullptr);
-  HDC mem = CreateCompatibleDC(screen);
-  void* bits = nullptr;
-  HBITMAP bmp = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (bmp) {
-    HGDIOBJ old = SelectObject(mem, bmp);
-    BitBlt(mem, 0, 0, p.width, p.height, screen, r.left, r.top, SRCCOPY);
-    GdiFlush();
-    const DWORD* px = static_cast<const DWORD*>(bits);
-    p.pixels.assign(px, px + static_cast<size_t>(p.width) * p.height);
-    SelectObject(mem, old);
-    DeleteObject(bmp);
-  }
-  DeleteDC(mem);
-  ReleaseDC(nullptr, screen);
-  return p;
-}
-
-bool SamePicture(const Picture& a, const Picture& b) {
-  return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
-}
-
-// The popup window of a menu open in this thread, or null.
-HWND OpenMenuOf(DWORD thread) {
-  HWND popup = nullptr;
-  while ((popup = FindWindowExA(nullptr, popup, "#32768", nullptr)) != nullptr)
-    if (IsWindowVisible(popup) && GetWindowThreadProcessId(popup, nullptr) == thread) return popup;
-  return nullptr;
-}
-
 Picture g_referenceShot;
 int g_referenceTicks;
 
 void CALLBACK PhotographReferenceMenu(HWND, UINT, UINT_PTR, DWORD) {
-  HWND popup = OpenMenuOf(GetCurrentThreadId());
+  HWND popup = OpenMenuWindow(GetCurrentThreadId());
   // A few ticks first, so that no opening animation is caught.
   if (popup && ++g_referenceTicks == 3) {
     g_referenceShot = PictureOf(popup);
@@ -166,7 +57,7 @@ Picture ReferenceSystemMenu(DWORD style, DWORD exStyle) {
   PumpUntil([&] { return GetForegroundWindow() == window; }, 2000);
   SetTimer(window, 1, 100, PhotographReferenceMenu);
   PressKeys({VK_MENU}, VK_SPACE);
-  PumpUntil([&] { return !g_referenceShot.pixels.empty() && !OpenMenuOf(GetCurrentThreadId()); }, 5000);
+  PumpUntil([&] { return !g_referenceShot.Pixels.empty() && !OpenMenuWindow(GetCurrentThreadId()); }, 5000);
   KillTimer(window, 1);
   DestroyWindow(window);
   return g_referenceShot;
@@ -181,7 +72,7 @@ class DemoApp : public ::testing::Test {
     ASSERT_TRUE(CreateProcessA(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &process_))
         << "cannot start " << BRIMLO_DEMO_EXE << ": error " << GetLastError();
     WaitForInputIdle(process_.hProcess, 10000);
-    form_ = WaitForProcessWindow(process_.dwProcessId, "TForm", kCaption, 10000);
+    form_ = WaitForWindow(process_.dwProcessId, "TForm", kCaption, 10000);
     ASSERT_NE(form_, nullptr) << "no form with the welcome caption";
     button_ = FindWindowExA(form_, nullptr, "TButton", nullptr);
     ASSERT_NE(button_, nullptr);
@@ -220,17 +111,12 @@ class DemoApp : public ::testing::Test {
     Activate();
     if (viaSystemMenu) {
       PressKeys({VK_MENU}, VK_SPACE);
-      if (!PumpUntil([&] { return OpenMenuOf(Thread()) != nullptr; }, 3000)) return nullptr;
+      if (!PumpUntil([&] { return OpenMenuWindow(Thread()) != nullptr; }, 3000)) return nullptr;
       PressKeys({}, 'C');
     } else {
       PressKeys({VK_MENU}, VK_F4);
     }
-    return WaitForProcessWindow(process_.dwProcessId, "#32770", "Brimlo", 5000);
-  }
-
-  static void Answer(HWND box, int button) {
-    DWORD_PTR ignored = 0;
-    SendMessageTimeoutA(GetDlgItem(box, button), BM_CLICK, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored);
+    return WaitForWindow(process_.dwProcessId, "#32770", "Brimlo", 5000);
   }
 
   PROCESS_INFORMATION process_{};
@@ -239,7 +125,7 @@ class DemoApp : public ::testing::Test {
 };
 
 TEST_F(DemoApp, OpensCentredWithADialogFrameAndASystemMenuOfMoveAndClose) {
-  EXPECT_EQ(TextOf(form_), kCaption);
+  EXPECT_EQ(WindowText(form_), kCaption);
   RECT r{};
   GetWindowRect(form_, &r);
   EXPECT_EQ(r.right - r.left, 370);
@@ -257,7 +143,7 @@ TEST_F(DemoApp, OpensCentredWithADialogFrameAndASystemMenuOfMoveAndClose) {
   EXPECT_EQ(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0u);
   EXPECT_NE(exStyle & WS_EX_DLGMODALFRAME, 0u);
 
-  EXPECT_EQ(TextOf(button_), "Click me!");
+  EXPECT_EQ(WindowText(button_), "Click me!");
   EXPECT_TRUE(IsWindowVisible(button_));
   RECT b{};
   GetWindowRect(button_, &b);
@@ -269,20 +155,20 @@ TEST_F(DemoApp, OpensCentredWithADialogFrameAndASystemMenuOfMoveAndClose) {
   // cut to Move and Close here; entries the system adds of its own (Wine's
   // "About Wine") are in both.
   Picture reference = ReferenceSystemMenu(style, exStyle);
-  ASSERT_FALSE(reference.pixels.empty()) << "the reference menu did not open";
+  ASSERT_FALSE(reference.Pixels.empty()) << "the reference menu did not open";
   Activate();
   PressKeys({VK_MENU}, VK_SPACE);
   HWND popup = nullptr;
-  ASSERT_TRUE(PumpUntil([&] { return (popup = OpenMenuOf(Thread())) != nullptr; }, 3000));
+  ASSERT_TRUE(PumpUntil([&] { return (popup = OpenMenuWindow(Thread())) != nullptr; }, 3000));
   PumpFor(300);
   Picture shown = PictureOf(popup);
-  if (!SamePicture(shown, reference)) testing_support::SaveScreenshot(popup, "demo_system_menu");
-  EXPECT_TRUE(SamePicture(shown, reference))
-      << "system menu " << shown.width << "x" << shown.height << ", expected " << reference.width << "x"
-      << reference.height;
+  if (shown != reference) testing_support::SaveScreenshot(popup, "demo_system_menu");
+  EXPECT_TRUE(shown == reference)
+      << "system menu " << shown.Width << "x" << shown.Height << ", expected " << reference.Width << "x"
+      << reference.Height;
   PressKeys({}, VK_ESCAPE);
   PressKeys({}, VK_ESCAPE);
-  EXPECT_TRUE(PumpUntil([&] { return OpenMenuOf(Thread()) == nullptr; }, 3000));
+  EXPECT_TRUE(PumpUntil([&] { return OpenMenuWindow(Thread()) == nullptr; }, 3000));
 }
 
 TEST_F(DemoApp, ClickSwapsTheCursorsOfTheButtonAndTheForm) {
@@ -323,9 +209,9 @@ TEST_F(DemoApp, ClickSwapsTheCursorsOfTheButtonAndTheForm) {
 TEST_F(DemoApp, ClosingAsksAndOnlyYesEndsTheProcessWithExitCodeZero) {
   HWND box = CloseAndFindQuestion(true);
   ASSERT_NE(box, nullptr) << "no question after Close in the system menu";
-  EXPECT_EQ(TextOf(GetDlgItem(box, 0xFFFF)), "Quit ?");
+  EXPECT_EQ(MessageBoxText(box), "Quit ?");
   ASSERT_NE(GetDlgItem(box, IDYES), nullptr);
-  Answer(box, IDNO);
+  EXPECT_TRUE(PressDialogButton(box, IDNO));
   EXPECT_TRUE(PumpUntil([&] { return !IsWindow(box); }, 5000));
 
   // Still open, and it still answers the user.
@@ -341,8 +227,8 @@ TEST_F(DemoApp, ClosingAsksAndOnlyYesEndsTheProcessWithExitCodeZero) {
 
   box = CloseAndFindQuestion(false);
   ASSERT_NE(box, nullptr) << "no question after Alt+F4";
-  EXPECT_EQ(TextOf(GetDlgItem(box, 0xFFFF)), "Quit ?");
-  Answer(box, IDYES);
+  EXPECT_EQ(MessageBoxText(box), "Quit ?");
+  EXPECT_TRUE(PressDialogButton(box, IDYES));
   ASSERT_EQ(WaitForSingleObject(process_.hProcess, 10000), WAIT_OBJECT_0) << "still running after Yes";
   DWORD code = 1;
   GetExitCodeProcess(process_.hProcess, &code);
