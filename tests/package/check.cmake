@@ -68,6 +68,10 @@ elseif(STEP STREQUAL "headers")
   reached_from(${umbrella} reached)
   file(GLOB_RECURSE installed LIST_DIRECTORIES false ${prefix}/include/*)
   list(REMOVE_ITEM installed ${reached})
+  # The test kit is a component of its own (brimlo::testkit): its one header
+  # stands outside the umbrella and reaches no other installed header.
+  reached_from(${prefix}/include/brimlo/testkit.h testkit)
+  list(REMOVE_ITEM installed ${testkit})
   if(installed)
     list(JOIN installed "\n  " extra)
     message(FATAL_ERROR "installed, but not reached from brimlo/brimlo.h:\n  ${extra}")

@@ -9,6 +9,8 @@ set(allowed_graphics graphics core lists)
 set(allowed_menus menus core lists)
 set(allowed_controls controls graphics menus core lists)
 set(allowed_forms forms controls graphics menus core lists)
+# The test kit stands apart: it includes only its own header.
+set(allowed_testkit testkit include/brimlo/testkit.h)
 
 set(faults)
 foreach(tree include/brimlo src)
