@@ -3,6 +3,7 @@
 
 #include "brimlo/core/control.h"
 #include "brimlo/core/dispatch.h"
+#include "brimlo/core/failure.h"
 #include "brimlo/controls/button.h"
 #include "brimlo/forms/form.h"
 #include "brimlo/graphics/color.h"

@@ -1,6 +1,7 @@
 #include "brimlo/controls/button.h"
 
 #include "controls/kind_rules.h"
+#include "core/liveness.h"
 #include "core/window_proc.h"
 
 namespace brimlo {
@@ -28,17 +29,9 @@ TButton::TButton() : Control(WindowClassName, "Button", "", 0, 0, 0, 0, 0, 0, nu
   Control.SetColor(GetSysColor(COLOR_BTNFACE));
 }
 
-void TButton::SetParent(TControl* parent) {
-  Control.SetParent(parent);
-  // Commands of the popup menu come back to the button's own window.
-  PopupMenu.SetWindow(Control.Handle);
-  // A new window has the font from its creation message already; setting it
-  // again would cost another trip to the window server.
-  const HWND window = Control.Handle;
-  if (window && reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)) == Font.Handle)
-    Font.Window = window;
-  else
-    Font.SetWindow(window);
+TButton::~TButton() {
+  // The window goes first, while the members its messages reach still live.
+  Control.DestroyControl();
 }
 
 void HandleButtonMessage(TButton& button, WindowMessage& m) {
@@ -50,12 +43,29 @@ void HandleButtonMessage(TButton& button, WindowMessage& m) {
     case WM_DESTROY:
       m.result = 0;
       return;
+    case WM_NCDESTROY:
+      button.PopupMenu.SetWindow(nullptr);
+      button.Font.Window = nullptr;
+      Base(m);
+      return;
     case WM_CONTROL_CREATED:
-      SendMessageA(m.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(button.Font.Handle), TRUE);
+      // Commands of the popup menu come back to the button's own window, and
+      // the font follows every change.
+      button.PopupMenu.SetWindow(m.hwnd);
+      button.Font.SetWindow(m.hwnd);
       Base(m);
       return;
     case WM_REFLECT_COMMAND:
-      if (m.wParam == BN_CLICKED && button.OnClick) button.OnClick(&button);
+      // A disabled button is not clicked, whatever names it.
+      if (m.wParam == BN_CLICKED && button.OnClick && IsWindowEnabled(m.hwnd)) {
+        Watch alive(&button);
+        button.OnClick(&button);
+        // The handler may have deleted the button.
+        if (!alive.Alive()) {
+          m.result = 0;
+          return;
+        }
+      }
       Base(m);
       return;
     case WM_RBUTTONDOWN:

@@ -18,13 +18,22 @@ void ShowPopupRule(WindowMessage& m, TPopupMenu& menu) {
   menu.Popup(point.x, point.y);
 }
 
+namespace {
+// A disabled item, or one inside a disabled drop-down, cannot be picked.
+bool Pickable(const TMenuItem* item) {
+  for (; item; item = item->Parent)
+    if (item->Enabled == 0) return false;
+  return true;
+}
+}  // namespace
+
 void RunMenuCommand(WindowMessage& m, TMainMenu* mainMenu, TPopupMenu* popupMenu) {
   m.result = 0;
   int id = LOWORD(m.wParam);
   if (id == 0xFFFF) return;
   TMenuItem* item = mainMenu ? mainMenu->FindItem(id) : nullptr;
   if (!item && popupMenu) item = popupMenu->FindItem(id);
-  if (item && item->OnClick) item->OnClick(item);
+  if (item && item->OnClick && Pickable(item)) item->OnClick(item);
 }
 
 }  // namespace brimlo

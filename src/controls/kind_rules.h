@@ -21,7 +21,8 @@ void ShowPopupRule(WindowMessage& m, TPopupMenu& menu);
 
 // WM_COMMAND with lParam 0: the item whose Id is the low word of wParam,
 // looked up in mainMenu first and then in popupMenu (either may be null), gets
-// its OnClick. The id 0xFFFF runs nothing. result = 0.
+// its OnClick unless it or a drop-down around it is disabled. The id 0xFFFF
+// runs nothing. result = 0.
 void RunMenuCommand(WindowMessage& m, TMainMenu* mainMenu, TPopupMenu* popupMenu);
 
 }  // namespace brimlo

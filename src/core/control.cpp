@@ -1,5 +1,7 @@
 #include "core/window_proc.h"
 
+#include "core/liveness.h"
+
 #include <cctype>
 
 namespace brimlo {
@@ -9,7 +11,10 @@ TControl::TControl(const char* className, const char* baseClassName, const char*
   InitControl(className, baseClassName, text, left, top, width, height, style, exStyle, parent);
 }
 
-TControl::~TControl() { DestroyControl(); }
+TControl::~TControl() {
+  DestroyControl();
+  RecordGone(this);
+}
 
 void TControl::InitControl(const char* className, const char* baseClassName, const char* text,
                            int left, int top, int width, int height, DWORD style, DWORD exStyle,

@@ -1,25 +1,49 @@
 #include "core/window_proc.h"
 
+#include "core/report.h"
+
+#include <atomic>
+#include <mutex>
 #include <cstdint>
 #include <cstdlib>
 
 namespace brimlo {
 
-TControl* PendingCreation = nullptr;
+thread_local TControl* PendingCreation = nullptr;
 
 namespace {
 
 // The classes registered by this library, so that the lookup can tell our
-// windows from everybody else's. There are only a handful of kinds.
+// windows from everybody else's. There are only a handful of kinds. Any
+// thread may register; the lookup reads without the lock, so a slot is
+// filled before the count grows past it.
 constexpr int MaxClasses = 32;
 const KindClass* g_classes[MaxClasses];
-int g_classCount = 0;
+std::atomic<int> g_classCount{0};
+std::mutex g_classLock;
 
 void Remember(const KindClass& kind) {
-  for (int i = 0; i < g_classCount; ++i)
+  std::lock_guard<std::mutex> lock(g_classLock);
+  const int count = g_classCount.load();
+  for (int i = 0; i < count; ++i)
     if (g_classes[i] == &kind) return;
-  if (g_classCount < MaxClasses) g_classes[g_classCount++] = &kind;
+  if (count < MaxClasses) {
+    g_classes[count] = &kind;
+    g_classCount.store(count + 1);
+  }
 }
+
+// The private message SendPrivate is delivering on this thread.
+struct PrivateSend {
+  HWND Target;
+  UINT Msg;
+};
+thread_local PrivateSend t_private{nullptr, 0};
+
+// The windows whose procedures run on this thread, innermost first.
+thread_local HandlingWindow* t_handling = nullptr;
+
+bool IsPrivateMessage(UINT msg) { return msg >= WM_REFLECT_CTLCOLOR && msg <= WM_REFLECT_OWNERDRAW; }
 
 // Fills the kind's record from a class that exists already with our procedure.
 ATOM Adopt(KindClass& kind, ATOM atom, const WNDCLASSEXA& existing, WNDPROC proc, WNDPROC base) {
@@ -33,8 +57,10 @@ ATOM Adopt(KindClass& kind, ATOM atom, const WNDCLASSEXA& existing, WNDPROC proc
 }
 
 // Bound windows and their controls: open addressing with linear probing, a
-// power-of-two size, at most half full. Plain static data, so that windows
-// destroyed while static objects are destroyed still find it intact.
+// power-of-two size, at most half full. Plain data of each thread: a window
+// is bound, looked up and unbound on the thread that owns it, so threads
+// need no lock. Windows destroyed while static objects are destroyed still
+// find it intact.
 struct BoundEntry {
   HWND Window;
   TControl* Control;
@@ -44,7 +70,7 @@ struct BoundTable {
   std::size_t Size;  // 0 or a power of two
   std::size_t Used;
 };
-BoundTable g_bound;
+thread_local BoundTable g_bound;
 
 std::size_t SlotOf(HWND hwnd, std::size_t size) {
   // Fibonacci hashing spreads the handles' small, regular values.
@@ -129,6 +155,7 @@ ATOM RegisterSuperclass(KindClass& kind, const char* className, const char* syst
   wc.hInstance = instance;
   wc.cbWndExtra += 4;
   ATOM atom = RegisterClassExA(&wc);
+  if (!atom) ReportFailure(FailureWindowClass, GetLastError());
   if (atom) {
     kind.Atom = atom;
     kind.BaseProc = base;
@@ -144,6 +171,7 @@ ATOM RegisterOwnClass(KindClass& kind, WNDCLASSEXA& wc) {
   if (BOOL found = GetClassInfoExA(wc.hInstance, wc.lpszClassName, &existing))
     return Adopt(kind, static_cast<ATOM>(found), existing, wc.lpfnWndProc, DefWindowProcA);
   ATOM atom = RegisterClassExA(&wc);
+  if (!atom) ReportFailure(FailureWindowClass, GetLastError());
   if (atom && wc.cbWndExtra >= 4) {
     kind.Atom = atom;
     kind.BaseProc = DefWindowProcA;
@@ -164,8 +192,17 @@ void CallBaseProc(const KindClass& kind, WindowMessage& m) {
 
 TControl* ControlOfWindow(HWND hwnd) {
   if (!hwnd || !IsWindow(hwnd)) return nullptr;
+  // Class atoms come from a table that every program shares: a window of
+  // another program, or of another module of this one, may carry the atom of
+  // one of our class names. Its slot would hold anything.
+  DWORD process = 0;
+  GetWindowThreadProcessId(hwnd, &process);
+  if (process != GetCurrentProcessId()) return nullptr;
+  if (reinterpret_cast<HINSTANCE>(GetClassLongPtrA(hwnd, GCLP_HMODULE)) != GetModuleHandleA(nullptr))
+    return nullptr;
   ATOM atom = static_cast<ATOM>(GetClassLongA(hwnd, GCW_ATOM));
-  for (int i = 0; i < g_classCount; ++i) {
+  const int count = g_classCount.load();
+  for (int i = 0; i < count; ++i) {
     if (g_classes[i]->Atom != atom) continue;
     return reinterpret_cast<TControl*>(
         static_cast<LONG_PTR>(GetWindowLongA(hwnd, g_classes[i]->SlotOffset)));
@@ -188,11 +225,60 @@ void BindWindow(const KindClass& kind, TControl* control, HWND hwnd) {
 void WindowGone(TControl& control, HWND hwnd) {
   if (BoundControl(hwnd) == &control) Unbind(hwnd);
   EndToolOfWindow(control);
+  if (control.Handle != hwnd) return;
+  control.Handle = nullptr;
+  // Nothing shows any more; DestroyHandle, which destroys the window only to
+  // make a new one, keeps the value.
+  control.Visible = 0;
 }
 
 void ReflectCommand(WindowMessage& m) {
-  m.result = SendMessageA(reinterpret_cast<HWND>(m.lParam), WM_REFLECT_COMMAND, HIWORD(m.wParam),
-                          LOWORD(m.wParam));
+  HWND child = reinterpret_cast<HWND>(m.lParam);
+  m.result = IsNoticeFrom(m.hwnd, child)
+                 ? SendPrivate(child, WM_REFLECT_COMMAND, HIWORD(m.wParam), LOWORD(m.wParam))
+                 : 0;
+}
+
+HandlingWindow::HandlingWindow(HWND hwnd) : Window(hwnd), Next(t_handling) { t_handling = this; }
+
+HandlingWindow::~HandlingWindow() { t_handling = Next; }
+
+bool IsNoticeFrom(HWND parent, HWND child) {
+  if (!child || InSendMessage() || GetAncestor(child, GA_PARENT) != parent) return false;
+  bool running = false;
+  for (const HandlingWindow* h = t_handling; h && !running; h = h->Next) running = h->Window == child;
+  return running && ControlOfWindow(child);
+}
+
+bool ChildIsNotifying(HWND parent) {
+  if (InSendMessage()) return false;
+  for (const HandlingWindow* h = t_handling; h; h = h->Next)
+    if (GetAncestor(h->Window, GA_PARENT) == parent && ControlOfWindow(h->Window)) return true;
+  return false;
+}
+
+LRESULT SendPrivate(HWND target, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (!ControlOfWindow(target)) return 0;
+  const PrivateSend outer = t_private;
+  t_private = {target, msg};
+  const LRESULT result = SendMessageA(target, msg, wParam, lParam);
+  t_private = outer;
+  return result;
+}
+
+bool AcceptPrivate(HWND hwnd, UINT msg) {
+  if (!IsPrivateMessage(msg)) return true;
+  if (t_private.Target != hwnd || t_private.Msg != msg) return false;
+  t_private = {nullptr, 0};
+  return true;
+}
+
+bool IsUnder(const TControl& root, const TControl* control) {
+  if (!control) return false;
+  if (control == &root) return true;
+  for (const TControl* child : root.Children)
+    if (IsUnder(*child, control)) return true;
+  return false;
 }
 
 }  // namespace brimlo

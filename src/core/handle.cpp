@@ -2,6 +2,9 @@
 // its record, reparenting, z-order and the thin window-call wrappers.
 #include "core/window_proc.h"
 
+#include "core/liveness.h"
+#include "core/report.h"
+
 namespace brimlo {
 
 namespace {
@@ -20,6 +23,16 @@ void TControl::SetParent(TControl* parent) {
   // Without a parent control there is no parent window either: the record
   // and the window must not disagree about where the control lives.
   ParentHandle = parent ? parent->Handle : nullptr;
+  // A control never stays listed under a parent it has left, windowed or not.
+  if (old && old != Parent) old->RemoveChild(this);
+
+  // The system refuses a child window without a parent window: the child
+  // waits in its parent's list, and the parent's CreateHandle makes it.
+  if (Parent && !ParentHandle && (Style & WS_CHILD)) {
+    DestroyHandle();
+    Parent->AddChild(this);
+    return;
+  }
 
   if (Handle) {
     ::SetParent(Handle, ParentHandle);
@@ -27,15 +40,14 @@ void TControl::SetParent(TControl* parent) {
       Parent->AddChild(this);
       Parent->AlignChildren();
     }
-    if (old && old != Parent) old->RemoveChild(this);
     if (old != Parent) MoveTools(*this, old == nullptr);
     AlignChildren();
     return;
   }
 
+  Watch alive(this);
   CreateHandle();
-  // A control never stays listed under a parent it has left, windowed or not.
-  if (old && old != Parent) old->RemoveChild(this);
+  if (!alive.Alive()) return;
   if (Parent && Handle) {
     Parent->AddChild(this);
     // CreateHandle laid the parent out before the child joined it; an
@@ -69,12 +81,20 @@ void TControl::CreateHandle() {
     Handle = CreateWindowExA(ExStyle, ClassName.c_str(), Text.c_str(), Style, Left, Top, Width, Height,
                              ParentHandle, menu, instance, nullptr);
   }
+  const DWORD error = GetLastError();
   PendingCreation = nullptr;
-  if (!Handle) return;
+  if (!Handle) {
+    ReportFailure(FailureWindow, error);
+    return;
+  }
 
   Id = id;
   if (!idAtCreation) SetWindowLongA(Handle, GWL_ID, Id);
-  SendMessageA(Handle, WM_CONTROL_CREATED, 0, 0);
+  // The creation notice may run an event that deletes this record or
+  // destroys its window.
+  Watch alive(this);
+  SendPrivate(Handle, WM_CONTROL_CREATED, 0, 0);
+  if (!alive.Alive() || !Handle) return;
   EnableWindow(Handle, Enabled != 0);
   ShowWindow(Handle, Visible ? SW_SHOW : SW_HIDE);
   if (Parent) Parent->AlignChildren();
@@ -83,12 +103,23 @@ void TControl::CreateHandle() {
   // A window that cannot be seen (it or a parent is hidden) has nothing to
   // paint yet.
   if (IsWindowVisible(Handle)) UpdateWindow(Handle);
+
+  // The children that waited for this window get theirs; so do those whose
+  // windows went with this control's previous one.
+  for (int i = 0; i < ChildCount && alive.Alive() && Handle; ++i) {
+    TControl* child = Children[i];
+    if (child->Handle) continue;
+    child->ParentHandle = Handle;
+    child->CreateHandle();
+  }
 }
 
 void TControl::DestroyHandle() {
   if (!Handle) return;
+  const int visible = Visible;
   DestroyWindow(Handle);
   Handle = nullptr;
+  Visible = visible;
 }
 
 void TControl::RecreateHandle() {

@@ -10,8 +10,9 @@
 
 namespace brimlo {
 
-// The control whose window CreateHandle is creating right now, else null.
-extern TControl* PendingCreation;
+// The control whose window CreateHandle is creating right now on this
+// thread, else null.
+extern thread_local TControl* PendingCreation;
 
 // 1 for WM_MOUSEMOVE ... WM_XBUTTONDBLCLK and WM_SETCURSOR, else 0.
 int IsMouseMessage(UINT msg);
@@ -54,8 +55,10 @@ void BindWindow(const KindClass& kind, TControl* control, HWND hwnd);
 // message, the table is not. Null for a window that was never bound.
 TControl* BoundControl(HWND hwnd);
 
-// WM_NCDESTROY of a bound window: the table forgets it, and its tool leaves
-// the tooltip (a top-level control's tooltip goes with it).
+// WM_NCDESTROY of a bound window: the table forgets it, its tool leaves the
+// tooltip (a top-level control's tooltip goes with it), and the record
+// forgets the handle (Handle reads null, Visible 0), so that nothing uses
+// the value once the system hands it to another window.
 void WindowGone(TControl& control, HWND hwnd);
 
 // 1 for the mouse messages a tooltip takes through TTM_RELAYEVENT.
@@ -74,8 +77,56 @@ void EndToolOfWindow(TControl& control);
 void MoveTools(TControl& control, bool wasTopLevel);
 
 // WM_COMMAND from a child control window: reflect it to that child as
-// WM_REFLECT_COMMAND and store the child's answer.
+// WM_REFLECT_COMMAND and store the child's answer (0 when the notice is not
+// real, see IsNoticeFrom).
 void ReflectCommand(WindowMessage& m);
+
+// Whether a notification that names child is real: child is a window of the
+// library, a direct child of parent, and its own window procedure is running
+// on this thread right now (the system controls notify their parent from
+// inside their own message handling). A posted notice, one sent by another
+// thread or program, or one naming some other window is not.
+bool IsNoticeFrom(HWND parent, HWND child);
+// Whether some window of the library that is a direct child of parent runs
+// its procedure on this thread now, sent nothing by another thread: only then
+// is a notification's pointer read at all.
+bool ChildIsNotifying(HWND parent);
+
+// Sends one of the library's private messages (WM_REFLECT_*,
+// WM_CONTROL_CREATED) to a bound window of the library, marked so that the
+// receiver can tell it from a post or another program's send. Any other
+// window gets nothing, so a window of another program that does not answer
+// can never stall this one: 0.
+LRESULT SendPrivate(HWND target, UINT msg, WPARAM wParam, LPARAM lParam);
+
+// Whether the private message now arriving at hwnd is the one SendPrivate is
+// sending; true for every other message. Takes the mark, so that it serves
+// one delivery.
+bool AcceptPrivate(HWND hwnd, UINT msg);
+
+// Whether control is root or one of the controls under it. The search runs
+// down the live child lists and never reads control itself, which may have
+// been freed (a record does not know who points at it).
+bool IsUnder(const TControl& root, const TControl* control);
+
+// Marks a window whose procedure runs on this thread, for IsNoticeFrom.
+class HandlingWindow {
+ public:
+  explicit HandlingWindow(HWND hwnd);
+  ~HandlingWindow();
+  HandlingWindow(const HandlingWindow&) = delete;
+  HandlingWindow& operator=(const HandlingWindow&) = delete;
+
+ private:
+  friend bool IsNoticeFrom(HWND parent, HWND child);
+  friend bool ChildIsNotifying(HWND parent);
+// Whether some window of the library that is a direct child of parent runs
+// its procedure on this thread now, sent nothing by another thread: only then
+// is a notification's pointer read at all.
+bool ChildIsNotifying(HWND parent);
+  HWND Window;
+  HandlingWindow* Next;
+};
 
 // The one message the library shows: a window of a library class that has
 // no control.
@@ -98,10 +149,12 @@ LRESULT CALLBACK KindWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
     ShowUnlinkedBox(Kind::WindowClassName);
     return 0;
   }
+  if (!AcceptPrivate(hwnd, msg)) return 0;
   if (control->IgnoreMouse & IsMouseMessage(msg)) return 0;
   // The tooltip sees the mouse through the window's own procedure: a
   // subclass would cost every message of the window several system calls.
   if (control->ToolInfo.uId && IsRelayedMouseMessage(msg)) RelayToToolTip(*control, m);
+  HandlingWindow running(hwnd);
   Handler(*reinterpret_cast<Kind*>(control), m);
   // Past the handler only WM_NCDESTROY touches the control: any other
   // message's event may have deleted its object.

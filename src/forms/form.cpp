@@ -93,12 +93,6 @@ TForm::~TForm() {
   if (Control.Handle && IsWindow(Control.Handle)) DestroyWindow(Control.Handle);
 }
 
-void TForm::SetParent(TControl* parent) {
-  Control.SetParent(parent);
-  MainMenu.SetWindow(Control.Handle);
-  PopupMenu.Window = Control.Handle;
-}
-
 void TForm::SetIcon(const TIcon& icon) {
   Icon.Assign(icon);
   if (Control.Handle)

@@ -2,6 +2,8 @@
 // timers and scroll bars.
 #include "controls/kind_rules.h"
 #include "brimlo/forms/form.h"
+#include "core/liveness.h"
+#include "core/window_proc.h"
 
 namespace brimlo {
 
@@ -22,9 +24,12 @@ void MouseUp(TForm& form, int button, const WindowMessage& m) {
 // Hands a move or left release to the form's MouseTarget; false when there is
 // none. The form named as its own target keeps its events: forwarding would
 // send the message to itself without end.
+// A target that is not on the form (it may have been destroyed since) or has
+// no window of the library takes nothing.
 bool ForwardToMouseTarget(const TForm& form, const WindowMessage& m) {
   const TControl* target = form.Control.MouseTarget;
-  if (!target || target->Handle == m.hwnd) return false;
+  if (!target || target == &form.Control || !IsUnder(form.Control, target)) return false;
+  if (!target->Handle || target->Handle == m.hwnd || !ControlOfWindow(target->Handle)) return false;
   SendMessageA(target->Handle, m.msg, m.wParam, m.lParam);
   return true;
 }
@@ -32,7 +37,12 @@ bool ForwardToMouseTarget(const TForm& form, const WindowMessage& m) {
 void Scroll(TForm& form, UINT reflected, const WindowMessage& m) {
   int code = LOWORD(m.wParam);
   int position = HIWORD(m.wParam);
-  if (m.lParam) SendMessageA(reinterpret_cast<HWND>(m.lParam), reflected, code, position);
+  HWND bar = reinterpret_cast<HWND>(m.lParam);
+  if (IsNoticeFrom(m.hwnd, bar)) {
+    Watch alive(&form);
+    SendPrivate(bar, reflected, code, position);
+    if (!alive.Alive()) return;
+  }
   if (form.OnScroll) form.OnScroll(&form, code, position);
 }
 
@@ -43,10 +53,13 @@ void HandleFormInput(TForm& form, WindowMessage& m) {
     case WM_LBUTTONDOWN:
       MouseDown(form, 0, m);
       return;
-    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDOWN: {
+      // The menu's loop runs events that may delete the form.
+      Watch alive(&form);
       ShowPopupRule(m, form.PopupMenu);
-      MouseDown(form, 1, m);
+      if (alive.Alive()) MouseDown(form, 1, m);
       return;
+    }
     case WM_MBUTTONDOWN:
       MouseDown(form, 2, m);
       return;

@@ -3,6 +3,7 @@
 // reflection of child notifications.
 #include "controls/kind_rules.h"
 #include "brimlo/forms/form.h"
+#include "core/liveness.h"
 #include "core/window_proc.h"
 
 #include <string>
@@ -24,7 +25,15 @@ bool IsButtonControl(HWND window) {
 
 void Close(TForm& form, WindowMessage& m) {
   int action = 1;
-  if (form.OnClose) form.OnClose(&form, action);
+  if (form.OnClose) {
+    Watch alive(&form);
+    form.OnClose(&form, action);
+    // Deleted by its own handler: the window went with it.
+    if (!alive.Alive()) {
+      m.result = 0;
+      return;
+    }
+  }
   switch (action) {
     case 0:
       m.result = 0;
@@ -43,9 +52,11 @@ void Close(TForm& form, WindowMessage& m) {
 }
 
 void ShowOrHide(TForm& form, WindowMessage& m) {
+  Watch alive(&form);
   if (m.wParam) {
     form.ShowCmd = SW_SHOW;
     if (form.OnShow) form.OnShow(&form);
+    if (!alive.Alive()) return;
     if (form.AlphaBlend) {
       SetLayeredWindowAttributes(m.hwnd, 0, static_cast<BYTE>(form.AlphaBlendValue & 0xFF), LWA_ALPHA);
       RedrawWindow(m.hwnd, nullptr, nullptr, RDW_UPDATENOW);
@@ -53,6 +64,7 @@ void ShowOrHide(TForm& form, WindowMessage& m) {
   } else {
     form.ShowCmd = SW_HIDE;
     if (form.OnHide) form.OnHide(&form);
+    if (!alive.Alive()) return;
   }
   if (m.lParam == SW_PARENTOPENING) ShowWindow(m.hwnd, form.ShowCmd);
   Base(m);
@@ -76,16 +88,18 @@ void SystemCommand(TForm& form, WindowMessage& m) {
 // The record follows the window. The values are stored, not applied: the
 // window has them already, and re-applying them one setter at a time would
 // move it through intermediate rectangles and back into this message.
+// The rectangle is read from the window, not from the message, which anyone
+// can send with anything in it.
 void PositionChanged(TForm& form, WindowMessage& m) {
-  if (const WINDOWPOS* pos = reinterpret_cast<const WINDOWPOS*>(m.lParam)) {
-    if (!(pos->flags & SWP_NOMOVE)) {
-      form.Control.Left = pos->x;
-      form.Control.Top = pos->y;
-    }
-    if (!(pos->flags & SWP_NOSIZE)) {
-      form.Control.Width = pos->cx;
-      form.Control.Height = pos->cy;
-    }
+  RECT r{};
+  if (GetWindowRect(m.hwnd, &r)) {
+    POINT corner{r.left, r.top};
+    if (GetWindowLongA(m.hwnd, GWL_STYLE) & WS_CHILD)
+      MapWindowPoints(nullptr, GetAncestor(m.hwnd, GA_PARENT), &corner, 1);
+    form.Control.Left = corner.x;
+    form.Control.Top = corner.y;
+    form.Control.Width = r.right - r.left;
+    form.Control.Height = r.bottom - r.top;
   }
   Base(m);
 }
@@ -97,7 +111,8 @@ void Activate(TForm& form, WindowMessage& m) {
   switch (LOWORD(m.wParam)) {
     case WA_ACTIVE:
     case WA_CLICKACTIVE:
-      if (form.ActiveControl) form.ActiveControl->SetFocus();
+      // Only a control still on the form: one that was destroyed has left it.
+      if (form.ActiveControl && IsUnder(form.Control, form.ActiveControl)) form.ActiveControl->SetFocus();
       if (form.OnActivate) form.OnActivate(&form);
       break;
     case WA_INACTIVE:
@@ -160,30 +175,47 @@ void Command(TForm& form, WindowMessage& m) {
     }
   }
   HWND child = reinterpret_cast<HWND>(m.lParam);
-  if (HIWORD(m.wParam) == BN_CLICKED && form.Modal && IsButtonControl(child)) {
+  if (HIWORD(m.wParam) == BN_CLICKED && form.Modal && IsNoticeFrom(m.hwnd, child) && IsButtonControl(child) &&
+      IsWindowEnabled(child)) {
     form.ModalResult = static_cast<int>(reinterpret_cast<INT_PTR>(GetPropA(child, "ModalResult")));
     SendMessageA(m.hwnd, WM_CLOSE, 0, 0);
   }
   ReflectCommand(m);
 }
 
+// The structures of these notifications are read only while one of the
+// form's own children is sending them; they go back to the child they name.
 void Notify(WindowMessage& m) {
   const NMHDR* header = reinterpret_cast<const NMHDR*>(m.lParam);
-  m.result = header ? SendMessageA(header->hwndFrom, WM_REFLECT_NOTIFY, header->code, m.lParam) : 0;
+  m.result = header && ChildIsNotifying(m.hwnd) && IsNoticeFrom(m.hwnd, header->hwndFrom)
+                 ? SendPrivate(header->hwndFrom, WM_REFLECT_NOTIFY, header->code, m.lParam)
+                 : 0;
 }
 
 void MeasureItem(WindowMessage& m) {
   const MEASUREITEMSTRUCT* item = reinterpret_cast<const MEASUREITEMSTRUCT*>(m.lParam);
-  if (item && item->CtlType != ODT_MENU)
-    SendMessageA(GetDlgItem(m.hwnd, static_cast<int>(item->CtlID)), WM_REFLECT_OWNERDRAW, m.wParam, m.lParam);
+  if (item && ChildIsNotifying(m.hwnd) && item->CtlType != ODT_MENU) {
+    HWND child = GetDlgItem(m.hwnd, static_cast<int>(item->CtlID));
+    if (IsNoticeFrom(m.hwnd, child)) SendPrivate(child, WM_REFLECT_OWNERDRAW, m.wParam, m.lParam);
+  }
   Base(m);
 }
 
 void DrawItem(WindowMessage& m) {
   const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(m.lParam);
-  if (item && item->CtlType != ODT_MENU)
-    SendMessageA(item->hwndItem, WM_REFLECT_OWNERDRAW, m.wParam, m.lParam);
+  if (item && ChildIsNotifying(m.hwnd) && item->CtlType != ODT_MENU && IsNoticeFrom(m.hwnd, item->hwndItem))
+    SendPrivate(item->hwndItem, WM_REFLECT_OWNERDRAW, m.wParam, m.lParam);
   Base(m);
+}
+
+// A child's colour request goes back to it; any other window gets the
+// system's colours.
+void ControlColor(WindowMessage& m) {
+  HWND child = reinterpret_cast<HWND>(m.lParam);
+  if (IsNoticeFrom(m.hwnd, child))
+    m.result = SendPrivate(child, WM_REFLECT_CTLCOLOR, m.wParam, m.lParam);
+  else
+    Base(m);
 }
 
 }  // namespace
@@ -196,6 +228,9 @@ void HandleFormMessage(TForm& form, WindowMessage& m) {
       m.result = 0;
       return;
     case WM_CONTROL_CREATED:
+      // Each new window shows the bar and receives the popup menu's commands.
+      form.MainMenu.SetWindow(m.hwnd);
+      form.PopupMenu.Window = m.hwnd;
       form.UpdateSystemMenu();
       if (form.OnCreate) form.OnCreate(&form);
       m.result = 0;
@@ -208,6 +243,11 @@ void HandleFormMessage(TForm& form, WindowMessage& m) {
       // MainMenu still owns it and may give it to a new window.
       if (form.MainMenu.Handle && GetMenu(m.hwnd) == form.MainMenu.Handle) SetMenu(m.hwnd, nullptr);
       m.result = 0;
+      return;
+    case WM_NCDESTROY:
+      form.MainMenu.Window = nullptr;
+      form.PopupMenu.Window = nullptr;
+      Base(m);
       return;
     case WM_SHOWWINDOW:
       ShowOrHide(form, m);
@@ -259,7 +299,7 @@ void HandleFormMessage(TForm& form, WindowMessage& m) {
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSCROLLBAR:
     case WM_CTLCOLORSTATIC:
-      m.result = SendMessageA(reinterpret_cast<HWND>(m.lParam), WM_REFLECT_CTLCOLOR, m.wParam, m.lParam);
+      ControlColor(m);
       return;
     case WM_MEASUREITEM:
       MeasureItem(m);

@@ -2,6 +2,10 @@
 // a nested message loop runs until the form is hidden.
 #include "brimlo/forms/form.h"
 #include "brimlo/lists/pointer_list.h"
+#include "core/liveness.h"
+
+#include <utility>
+#include <vector>
 
 namespace brimlo {
 
@@ -23,6 +27,20 @@ void EnableOthers(TForm& form, int enabled) {
   }
 }
 
+// The other top-level library windows of the thread that are enabled now,
+// each with the control bound to it.
+struct Disabled {
+  std::vector<std::pair<HWND, TControl*>> Windows;
+  HWND Own;
+};
+
+BOOL CALLBACK CollectEnabled(HWND window, LPARAM param) {
+  auto& disabled = *reinterpret_cast<Disabled*>(param);
+  TControl* control = window != disabled.Own ? ControlOfWindow(window) : nullptr;
+  if (control && IsWindowEnabled(window)) disabled.Windows.emplace_back(window, control);
+  return TRUE;
+}
+
 }  // namespace
 
 void TForm::DisableOtherWindows() { EnableOthers(*this, 0); }
@@ -35,9 +53,15 @@ int TForm::ShowModal() {
   if (!IsWindow(Control.Handle)) return 0;
   if (Control.GetVisible()) return 0;
   Control.SetVisible(1);
-  DisableOtherWindows();
+  // Only what is enabled now is disabled, and only that is given back: an
+  // outer modal form keeps its own windows disabled until it ends.
+  Disabled disabled{{}, Control.Handle};
+  EnumThreadWindows(GetCurrentThreadId(), CollectEnabled, reinterpret_cast<LPARAM>(&disabled));
+  for (auto& w : disabled.Windows) w.second->SetEnabled(0);
   Modal = 1;
 
+  // An event may delete the form, or destroy its window, while the loop runs.
+  Watch alive(this);
   bool quit = false;
   int exitCode = 0;
   for (;;) {
@@ -55,16 +79,20 @@ int TForm::ShowModal() {
       DispatchMessageA(&msg);
       TranslateMessage(&msg);
     }
-    if (!Control.GetVisible()) break;
+    if (!alive.Alive() || !Control.Handle || !Control.GetVisible()) break;
     // Sleep until something arrives instead of polling; input that is queued
     // but was already seen by the peek wakes it too.
     if (!got) MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
   }
 
-  EnableOtherWindows();
-  Modal = 0;
+  // A window whose control has gone, or that now belongs to another control,
+  // is left alone.
+  for (auto& w : disabled.Windows)
+    if (ControlOfWindow(w.first) == w.second) w.second->SetEnabled(1);
   SetActiveWindow(previous);
   if (quit) PostQuitMessage(exitCode);
+  if (!alive.Alive()) return 0;
+  Modal = 0;
   return ModalResult;
 }
 

@@ -94,7 +94,8 @@ void TCanvas::TextOut(int x, int y, const char* text, COLORREF background) {
 }
 
 int TCanvas::TextHeight(const char*) {
-  if (!Owner) return 0;
+  // GetDC(null) would measure with the screen's context.
+  if (!Owner || !Owner->Handle) return 0;
   HDC dc = GetDC(Owner->Handle);
   HGDIOBJ previous = SelectObject(dc, Font.Handle);
   TEXTMETRICA tm{};
@@ -105,7 +106,7 @@ int TCanvas::TextHeight(const char*) {
 }
 
 int TCanvas::TextWidth(const char* text) {
-  if (!Owner) return 0;
+  if (!Owner || !Owner->Handle) return 0;
   text = StrOrEmpty(text);
   HDC dc = GetDC(Owner->Handle);
   HGDIOBJ previous = SelectObject(dc, Font.Handle);

@@ -2,11 +2,70 @@
 
 #include "menus/menu_list.h"
 
+#include "core/liveness.h"
+
+#include <bitset>
+#include <mutex>
+
 namespace brimlo {
 
 using namespace menu_detail;
 
+namespace {
+
+// The automatic ids of the live items, for every thread. A function's static,
+// so that items at namespace scope in any file can take one.
+struct IdPool {
+  static constexpr int Size = TMenuItem::LastAutomaticId - TMenuItem::FirstAutomaticId + 1;
+  std::mutex Lock;
+  std::bitset<Size> Taken;
+  int Next = 0;
+
+  int Take() {
+    std::lock_guard<std::mutex> hold(Lock);
+    for (int n = 0; n < Size; ++n) {
+      int i = (Next + n) % Size;
+      if (Taken[i]) continue;
+      Taken[i] = true;
+      Next = i + 1;
+      return TMenuItem::FirstAutomaticId + i;
+    }
+    return 0;
+  }
+  void GiveBack(int id) {
+    if (id < TMenuItem::FirstAutomaticId || id > TMenuItem::LastAutomaticId) return;
+    std::lock_guard<std::mutex> hold(Lock);
+    Taken[id - TMenuItem::FirstAutomaticId] = false;
+  }
+};
+
+IdPool& Pool() {
+  static IdPool pool;
+  return pool;
+}
+
+bool IsSeparator(const TMenuItem& item) { return item.Caption == "-"; }
+
+// The item's mark in the record: the radio mark of a radio item, else the
+// check mark (2 is none).
+bool Marked(const TMenuItem& item) {
+  return item.RadioItem ? item.RadioChecked != 0 : item.Checked != 0 && item.Checked != 2;
+}
+
+// The item's entry, wherever it sits, described again from the record.
+void Redescribe(TMenuItem& item) {
+  HMENU menu = MenuOf(item);
+  int pos = EntryOf(menu, &item);
+  if (pos >= 0) DescribeEntry(menu, pos, item);
+}
+
+}  // namespace
+
+TMenuItem::TMenuItem() : AutomaticId(Pool().Take()) {}
+
 TMenuItem::~TMenuItem() {
+  RecordGone(this);
+  Pool().GiveBack(AutomaticId);
   Leave(*this);
   // The children's entries go with the sub-menu; their own sub-menus stay
   // alive, as they own them.
@@ -27,10 +86,10 @@ TMenuItem::~TMenuItem() {
 void TMenuItem::FillItemInfo(MENUITEMINFOA& info) const {
   info.cbSize = ItemInfoSize;
   info.fMask = MIIM_STATE | MIIM_TYPE | MIIM_DATA | (SubMenu ? MIIM_SUBMENU : MIIM_ID);
-  info.fType = Caption == "-" ? MFT_SEPARATOR : MFT_STRING;
-  info.fState = (Enabled == 0 ? MFS_DISABLED : 0) | (Checked != 0 ? MFS_CHECKED : 0);
+  info.fType = (IsSeparator(*this) ? MFT_SEPARATOR : MFT_STRING) | (RadioItem ? MFT_RADIOCHECK : 0);
+  info.fState = (Enabled == 0 ? MFS_DISABLED : 0) | (Marked(*this) ? MFS_CHECKED : 0);
   // An entry that opens a sub-menu has no command id.
-  info.wID = SubMenu ? ~UINT(0) : static_cast<UINT>(Id);
+  info.wID = SubMenu ? ~UINT(0) : static_cast<UINT>(CommandId());
   info.hSubMenu = SubMenu;
   info.dwItemData = reinterpret_cast<ULONG_PTR>(this);
   info.dwTypeData = const_cast<char*>(Caption.c_str());
@@ -39,9 +98,7 @@ void TMenuItem::FillItemInfo(MENUITEMINFOA& info) const {
 
 void TMenuItem::SetCaption(const char* value) {
   Caption = value ? value : "";
-  HMENU menu = MenuOf(*this);
-  int pos = EntryOf(menu, this);
-  if (pos >= 0) DescribeEntry(menu, pos, *this);
+  Redescribe(*this);
 }
 
 void TMenuItem::SetVisible(int value) {
@@ -71,19 +128,31 @@ void TMenuItem::SetEnabled(int value) {
 
 void TMenuItem::SetChecked(int value) {
   Checked = value;
+  if (RadioItem) return;
   UINT flag = (value == 0 || value == 2) ? MF_UNCHECKED : MF_CHECKED;
   HMENU menu = MenuOf(*this);
   int pos = EntryOf(menu, this);
   if (pos >= 0) CheckMenuItem(menu, pos, flag | MF_BYPOSITION);
 }
 
-// Every entry of the item's menu forms one radio group; the value given does
-// not change what is marked.
 void TMenuItem::SetRadioChecked(int value) {
+  RadioItem = 1;
   RadioChecked = value;
-  HMENU menu = MenuOf(*this);
-  int pos = EntryOf(menu, this);
-  if (pos >= 0) CheckMenuRadioItem(menu, 0, GetMenuItemCount(menu) - 1, pos, MF_BYPOSITION);
+  List list = ListOf(*this);
+  int index = list.Items ? IndexIn(*list.Items, this) : -1;
+  if (value && index >= 0) {
+    const ItemArray& run = *list.Items;
+    int first = index, last = index;
+    while (first > 0 && !IsSeparator(*run[first - 1])) --first;
+    while (last + 1 < static_cast<int>(run.size()) && !IsSeparator(*run[last + 1])) ++last;
+    for (int i = first; i <= last; ++i) {
+      TMenuItem& other = *run[i];
+      if (&other == this || !other.RadioItem || !other.RadioChecked) continue;
+      other.RadioChecked = 0;
+      Redescribe(other);
+    }
+  }
+  Redescribe(*this);
 }
 
 namespace {

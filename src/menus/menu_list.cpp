@@ -51,8 +51,9 @@ bool RemoveFromList(List list, TMenuItem* item) {
 }
 
 TMenuItem* FindIn(const ItemArray& items, int id) {
+  if (id == 0) return nullptr;
   for (TMenuItem* item : items) {
-    if (item->Id == id) return item;
+    if (!item->SubMenu && item->CommandId() == id) return item;
     if (TMenuItem* found = item->FindItem(id)) return found;
   }
   return nullptr;
@@ -97,16 +98,8 @@ void RemoveEntry(HMENU menu, const TMenuItem* item) {
 }
 
 void DescribeEntry(HMENU menu, int pos, const TMenuItem& item) {
-  MENUITEMINFOA now{};
-  now.cbSize = ItemInfoSize;
-  now.fMask = MIIM_FTYPE | MIIM_STATE;
   MENUITEMINFOA info{};
   item.FillItemInfo(info);
-  if (GetMenuItemInfoA(menu, pos, TRUE, &now) && (now.fType & MFT_RADIOCHECK) &&
-      (now.fState & MFS_CHECKED)) {
-    info.fType |= MFT_RADIOCHECK;
-    info.fState |= MFS_CHECKED;
-  }
   SetMenuItemInfoA(menu, pos, TRUE, &info);
 }
 

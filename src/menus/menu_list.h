@@ -47,7 +47,7 @@ int EntryOf(HMENU menu, const TMenuItem* item);
 // that has one, else at the end.
 void InsertEntry(HMENU menu, const ItemArray& items, int index);
 void RemoveEntry(HMENU menu, const TMenuItem* item);
-// Describes the item again at pos, keeping a radio mark that the system holds.
+// Describes the item again at pos; the record and the entry always agree.
 void DescribeEntry(HMENU menu, int pos, const TMenuItem& item);
 // Takes every entry out without destroying the sub-menus, which their items own.
 void DetachEntries(HMENU menu);

@@ -149,20 +149,50 @@ TEST(Button, MouseClickRunsOnClickOnceAndWithoutOneDoesNothing) {
   EXPECT_TRUE(IsWindow(w.button.GetHandle()));
 }
 
-TEST(Button, OnlyAReflectedClickNotificationRaisesOnClick) {
+TEST(Button, OnlyTheButtonsOwnClickNotificationRaisesOnClick) {
   Windowed w;
   HWND h = w.button.GetHandle();
   w.button.OnClick = &ClickLog::Record;
+  // BS_NOTIFY: the button also reports focus changes to its parent.
+  SetWindowLongA(h, GWL_STYLE, GetWindowLongA(h, GWL_STYLE) | BS_NOTIFY);
   const struct {
-    WORD code;
+    const char* name;
+    void (*act)(HWND button, HWND parent);
     int clicks;
-  } cases[] = {{BN_CLICKED, 1}, {BN_SETFOCUS, 0}, {BN_KILLFOCUS, 0}, {BN_DBLCLK, 0}, {BN_PAINT, 0}};
+  } cases[] = {
+      {"BM_CLICK", [](HWND b, HWND) { SendMessageA(b, BM_CLICK, 0, 0); }, 1},
+      {"focus in and out (BN_SETFOCUS, BN_KILLFOCUS)",
+       [](HWND b, HWND p) {
+         SetFocus(b);
+         SetFocus(p);
+       },
+       0},
+      {"BN_CLICKED sent by another window procedure",
+       [](HWND b, HWND p) {
+         SendMessageA(p, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(b), BN_CLICKED), reinterpret_cast<LPARAM>(b));
+       },
+       0},
+      {"BN_CLICKED posted",
+       [](HWND b, HWND p) {
+         PostMessageA(p, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(b), BN_CLICKED), reinterpret_cast<LPARAM>(b));
+       },
+       0},
+      {"the private reflection posted", [](HWND b, HWND) { PostMessageA(b, brimlo::WM_REFLECT_COMMAND, BN_CLICKED, 0); }, 0},
+      {"the private reflection sent", [](HWND b, HWND) { SendMessageA(b, brimlo::WM_REFLECT_COMMAND, BN_CLICKED, 0); }, 0},
+  };
   for (const auto& c : cases) {
     ClickLog log;
-    SendMessageA(w.parent.Control.Handle, WM_COMMAND, MAKEWPARAM(w.button.Control.Id, c.code),
-                 reinterpret_cast<LPARAM>(h));
-    EXPECT_EQ(log.count, c.clicks) << "notification " << c.code;
+    c.act(h, w.parent.Control.Handle);
+    PumpFor(20);
+    EXPECT_EQ(log.count, c.clicks) << c.name;
   }
+  // A disabled button is not clicked, however its click arrives.
+  ClickLog log;
+  w.button.SetEnabled(0);
+  SendMessageA(h, BM_CLICK, 0, 0);
+  testing_support::ClickAt(testing_support::CentreOf(h));
+  PumpFor(100);
+  EXPECT_EQ(log.count, 0);
 }
 
 TEST(Button, RightClickShowsThePopupMenuAndRunsTheChosenNestedItem) {

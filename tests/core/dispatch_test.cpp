@@ -138,12 +138,21 @@ TEST(Dispatch, ChildCommandsAreReflectedToTheChild) {
   EXPECT_EQ(r.wParam, WPARAM(BN_CLICKED));
   EXPECT_EQ(r.lParam, 1234);
 
+  // Any notification the child sends from its own procedure.
   p.child.Seen.clear();
-  SendMessageA(p.parent.Control.Handle, WM_COMMAND, MAKEWPARAM(77, BN_SETFOCUS),
-               reinterpret_cast<LPARAM>(p.child.Control.Handle));
+  testing_support::NotifyFromChild(p.child.Control.Handle, WM_COMMAND, MAKEWPARAM(77, BN_SETFOCUS),
+                                   reinterpret_cast<LPARAM>(p.child.Control.Handle));
   ASSERT_EQ(p.child.Count(brimlo::WM_REFLECT_COMMAND), 1);
-  EXPECT_EQ(p.child.Seen[0].wParam, WPARAM(BN_SETFOCUS));
-  EXPECT_EQ(p.child.Seen[0].lParam, 77);
+  EXPECT_EQ(p.child.Seen[IndexOf(p.child, brimlo::WM_REFLECT_COMMAND)].wParam, WPARAM(BN_SETFOCUS));
+  EXPECT_EQ(p.child.Seen[IndexOf(p.child, brimlo::WM_REFLECT_COMMAND)].lParam, 77);
+
+  // The same notification sent by someone else, or posted, is not the child's.
+  p.child.Seen.clear();
+  const LPARAM named = reinterpret_cast<LPARAM>(p.child.Control.Handle);
+  SendMessageA(p.parent.Control.Handle, WM_COMMAND, MAKEWPARAM(1234, BN_CLICKED), named);
+  PostMessageA(p.parent.Control.Handle, WM_COMMAND, MAKEWPARAM(1234, BN_CLICKED), named);
+  testing_support::PumpFor(20);
+  EXPECT_EQ(p.child.Count(brimlo::WM_REFLECT_COMMAND), 0);
 }
 
 TEST(Dispatch, UnlinkedWindowShowsTheBoxAndFailsToBeCreated) {

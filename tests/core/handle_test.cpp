@@ -96,14 +96,26 @@ TEST(CreateHandle, AppliesStoredStateAfterTheCreationMessage) {
   EXPECT_TRUE(IsWindowVisible(disabled.Control.Handle));
 }
 
-TEST(CreateHandle, FailedCreationJoinsNoList) {
-  TControl windowless;  // a parent record without a window
-  TTestButton child;    // WS_CHILD: cannot be created without a parent window
-  child.Control.SetParent(&windowless);
+TEST(CreateHandle, AChildOfAWindowlessParentWaitsForTheParentsWindow) {
+  TTestWindow parent;  // no window yet
+  TTestButton child;   // WS_CHILD: the system refuses it without a parent window
+  child.Control.SetParent(&parent.Control);
   EXPECT_EQ(child.Control.Handle, nullptr);
   EXPECT_EQ(PendingCreation, nullptr);
-  EXPECT_EQ(windowless.ChildCount, 0);
+  EXPECT_EQ(parent.Control.ChildCount, 1);
   EXPECT_EQ(child.Control.Id, 0);
+
+  parent.Control.CreateHandle();
+  ASSERT_NE(child.Control.Handle, nullptr);
+  EXPECT_EQ(GetParent(child.Control.Handle), parent.Control.Handle);
+  EXPECT_EQ(child.Control.ParentHandle, parent.Control.Handle);
+
+  // A parent whose window is made again takes its children along.
+  HWND first = child.Control.Handle;
+  parent.Control.RecreateHandle();
+  EXPECT_FALSE(IsWindow(first));
+  ASSERT_NE(child.Control.Handle, nullptr);
+  EXPECT_EQ(GetParent(child.Control.Handle), parent.Control.Handle);
 }
 
 TEST(CreateHandle, AgainOnALiveWindowKeepsIt) {

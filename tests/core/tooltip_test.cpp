@@ -202,12 +202,14 @@ TEST(ToolTip, TheTooltipGoesWithItsTopLevelWindow) {
   w.f().RecreateHandle();
   EXPECT_FALSE(IsWindow(old));
   // The form's new window has a new tooltip; the buttons' windows went with
-  // the old one and have no tool now.
+  // the old one, and the form's new window made them again, each with its
+  // tool in the new tooltip.
   ASSERT_TRUE(IsWindow(w.f().ToolTipHandle));
   EXPECT_NE(w.f().ToolTipHandle, old);
-  EXPECT_EQ(ToolCount(w.f().ToolTipHandle), 1);
-  EXPECT_EQ(w.a().ToolTipHandle, nullptr);
-  EXPECT_EQ(w.a().ToolInfo.uId, 0u);
+  ASSERT_NE(w.a().Handle, nullptr);
+  EXPECT_EQ(GetParent(w.a().Handle), w.f().Handle);
+  EXPECT_EQ(ToolCount(w.f().ToolTipHandle), 2);
+  EXPECT_EQ(w.a().ToolTipHandle, w.f().ToolTipHandle);
 }
 
 TEST(ToolTip, MovingAControlMovesItsToolToTheNewTopLevelTooltip) {

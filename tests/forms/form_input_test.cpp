@@ -116,8 +116,12 @@ TEST(FormInput, ScrollBarsAreReflectedAndReported) {
   for (const Case& c : cases) {
     RecordAll(f);
     bar.Seen.clear();
-    // A position above 32767 stays positive.
-    SendMessageA(f.GetHandle(), c.msg, MAKEWPARAM(SB_THUMBTRACK, 40000), c.lParam);
+    // A position above 32767 stays positive. The bar notifies from its own
+    // procedure, as a real one does.
+    if (c.lParam)
+      testing_support::NotifyFromChild(bar.Control.Handle, c.msg, MAKEWPARAM(SB_THUMBTRACK, 40000), c.lParam);
+    else
+      SendMessageA(f.GetHandle(), c.msg, MAKEWPARAM(SB_THUMBTRACK, 40000), c.lParam);
     EXPECT_EQ(Named("Scroll"), (std::vector<Event>{{"Scroll", SB_THUMBTRACK, 40000}})) << c.msg;
     int reflectedCount = bar.Count(brimlo::WM_REFLECT_HSCROLL) + bar.Count(brimlo::WM_REFLECT_VSCROLL);
     if (!c.reflected) {

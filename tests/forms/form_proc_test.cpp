@@ -354,7 +354,8 @@ TEST(FormCommands, MenuCommandsFindTheirItem) {
     WORD code, id;
     std::vector<int> clicked;
   } cases[] = {
-      {0, 11, {11}}, {0, 12, {12}}, {0, 21, {21}}, {0, 22, {}}, {0, 99, {}}, {0, 0xFFFF, {}},
+      // 11 opens a drop-down: its entry sends no command, and its id none.
+      {0, 11, {}}, {0, 12, {12}}, {0, 21, {21}}, {0, 22, {}}, {0, 99, {}}, {0, 0xFFFF, {}},
       {1, 11, {}},  // accelerator: default processing only
       {2, 11, {}},
   };
@@ -465,8 +466,12 @@ TEST(FormReflection, ChildNotificationsGoBackToTheChild) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
+    // Sent by anyone but the child itself, nothing is reflected.
     g_reflected.clear();
-    LRESULT result = SendMessageA(hwnd, k.msg, k.wParam, k.lParam);
+    SendMessageA(hwnd, k.msg, k.wParam, k.lParam);
+    EXPECT_TRUE(g_reflected.empty());
+    g_reflected.clear();
+    LRESULT result = testing_support::NotifyFromChild(c, k.msg, k.wParam, k.lParam);
     if (!k.reflected) {
       EXPECT_TRUE(g_reflected.empty());
       continue;
@@ -484,7 +489,7 @@ TEST(FormReflection, ChildNotificationsGoBackToTheChild) {
   // Malformed notifications without their structure are answered, not followed.
   for (UINT msg : {UINT(WM_NOTIFY), UINT(WM_MEASUREITEM), UINT(WM_DRAWITEM), UINT(WM_WINDOWPOSCHANGED)}) {
     g_reflected.clear();
-    SendMessageA(hwnd, msg, 0, 0);
+    testing_support::NotifyFromChild(c, msg, 0, 0);
     EXPECT_TRUE(g_reflected.empty()) << msg;
   }
 }

@@ -90,8 +90,9 @@ TEST_F(Modal, OtherLibraryWindowsAreDisabledWhileTheButtonResultIsAwaited) {
   s.main.Control.SetHint("a tooltip window of the thread");
   s.main.Control.SetShowHint(1);
   HWND tip = s.main.Control.ToolTipHandle;
-  s.other.SetEnabled(0);  // enabled again afterwards, whatever it was before
+  s.other.SetEnabled(0);  // disabled before: it stays so afterwards
   SetPropA(s.ok.GetHandle(), "ModalResult", reinterpret_cast<HANDLE>(7));
+  const HWND dialogWindow = s.dialog.GetHandle();
 
   struct {
     bool ran = false, main = true, other = true, plain = false, tip = false, dialog = false, button = false;
@@ -121,13 +122,14 @@ TEST_F(Modal, OtherLibraryWindowsAreDisabledWhileTheButtonResultIsAwaited) {
   EXPECT_TRUE(during.dialog);
   EXPECT_TRUE(during.button) << "children of the modal form stay usable";
   EXPECT_EQ(during.modal, 1);
-  EXPECT_EQ(during.active, s.dialog.GetHandle());
+  EXPECT_EQ(during.active, dialogWindow);
 
-  EXPECT_FALSE(IsWindow(s.dialog.GetHandle())) << "close action 1 destroys the window";
+  EXPECT_FALSE(IsWindow(dialogWindow)) << "close action 1 destroys the window";
+  EXPECT_EQ(s.dialog.GetHandle(), nullptr) << "and the record forgets it";
   EXPECT_EQ(s.dialog.Modal, 0);
   EXPECT_TRUE(Enabled(s.main));
-  EXPECT_TRUE(Enabled(s.other));
-  EXPECT_EQ(s.other.GetEnabled(), 1);
+  EXPECT_FALSE(Enabled(s.other));
+  EXPECT_EQ(s.other.GetEnabled(), 0);
   EXPECT_TRUE(IsWindowEnabled(s.plain));
   EXPECT_EQ(GetActiveWindow(), s.main.GetHandle());
 }
@@ -214,7 +216,7 @@ TEST_F(Modal, RefusedAndMinimisingClosesKeepTheLoopRunning) {
   EXPECT_TRUE(Enabled(s.main));
 }
 
-TEST_F(Modal, InnerModalFormEnablesEveryOtherWindowWhenItEnds) {
+TEST_F(Modal, InnerModalFormGivesBackOnlyWhatItDisabled) {
   Scene s;
   TForm inner;
   inner.SetLeft(200);
@@ -237,8 +239,8 @@ TEST_F(Modal, InnerModalFormEnablesEveryOtherWindowWhenItEnds) {
     });
     inner.ModalResult = 11;
     seen.innerResult = inner.ShowModal();
-    // The inner pass enables every other window, the outer form's others
-    // included, while the outer loop still runs.
+    // The inner pass gives back only what it disabled, the outer form: the
+    // outer form's own disabled windows stay disabled while its loop runs.
     seen.mainAfterInner = Enabled(s.main);
     seen.dialogAfterInner = Enabled(s.dialog);
     seen.dialogVisibleAfterInner = IsWindowVisible(s.dialog.GetHandle()) != 0;
@@ -255,7 +257,7 @@ TEST_F(Modal, InnerModalFormEnablesEveryOtherWindowWhenItEnds) {
   EXPECT_EQ(seen.innerModal, 1);
   EXPECT_EQ(seen.outerModal, 1);
   EXPECT_EQ(seen.innerResult, 11);
-  EXPECT_TRUE(seen.mainAfterInner);
+  EXPECT_FALSE(seen.mainAfterInner);
   EXPECT_TRUE(seen.dialogAfterInner);
   EXPECT_TRUE(seen.dialogVisibleAfterInner);
   EXPECT_EQ(seen.outerModalAfterInner, 1);

@@ -36,7 +36,9 @@ TEST(MenuItem, NewItemShowsEnabledAndUncheckedWhileVisibleReadsZero) {
   EXPECT_EQ(t.a.GetEnabled(), 1);
   MENUITEMINFOA e = Entry(t.Menu(), 0);
   EXPECT_EQ(e.fState & (MFS_DISABLED | MFS_CHECKED), 0u);
-  EXPECT_EQ(e.wID, 0u);
+  // Without an Id of its own the entry sends the item's automatic one.
+  EXPECT_EQ(e.wID, static_cast<UINT>(t.a.AutomaticId));
+  EXPECT_EQ(t.a.CommandId(), t.a.AutomaticId);
   EXPECT_EQ(e.hSubMenu, nullptr);
 }
 
@@ -160,26 +162,51 @@ TEST(MenuItem, EnabledAndCheckedFollowTheirTables) {
   }
 }
 
-TEST(MenuItem, RadioCheckedMarksTheItemAndClearsItsSiblings) {
-  Three t;
-  t.a.SetChecked(1);
-  t.b.SetRadioChecked(0);
-  EXPECT_EQ(t.b.GetRadioChecked(), 0);
-  EXPECT_EQ(t.State(0) & MF_CHECKED, 0u);
-  MENUITEMINFOA b = Entry(t.Menu(), 1);
-  EXPECT_TRUE((b.fType & MFT_RADIOCHECK) && (b.fState & MFS_CHECKED));
-  // Describing B again keeps the mark the system holds.
-  t.b.SetCaption("B2");
-  b = Entry(t.Menu(), 1);
-  EXPECT_TRUE((b.fType & MFT_RADIOCHECK) && (b.fState & MFS_CHECKED));
-  // Another choice moves the mark.
-  t.c.SetRadioChecked(1);
-  EXPECT_EQ(t.State(1) & MF_CHECKED, 0u);
-  EXPECT_NE(t.State(2) & MF_CHECKED, 0u);
-  // A removed item is in no group.
-  t.parent.Remove(&t.a);
-  t.a.SetRadioChecked(1);
-  EXPECT_NE(t.State(1) & MF_CHECKED, 0u);
+TEST(MenuItem, RadioItemsActOnTheirRunOnly) {
+  // A B - C D E - F: runs {A, B}, {C, D, E}, {F}.
+  TMenuItem parent, items[8];
+  const char* captions[] = {"A", "B", "-", "C", "D", "E", "-", "F"};
+  for (int i = 0; i < 8; ++i) {
+    items[i].SetCaption(captions[i]);
+    parent.Add(&items[i]);
+  }
+  TMenuItem &a = items[0], &b = items[1], &c = items[3], &d = items[4], &e = items[5], &f = items[7];
+  auto marks = [&] {
+    std::string s;
+    for (int i = 0; i < 8; ++i) {
+      MENUITEMINFOA info = Entry(parent.SubMenu, i);
+      const bool marked = (info.fState & MFS_CHECKED) != 0;
+      const bool radio = (info.fType & MFT_RADIOCHECK) != 0;
+      s += !marked ? '.' : radio ? 'o' : 'v';
+    }
+    return s;
+  };
+  a.SetChecked(1);  // a plain check mark, not a radio item
+  f.SetRadioChecked(1);
+  c.SetRadioChecked(1);
+  EXPECT_EQ(marks(), "v..o...o");
+  d.SetRadioChecked(1);
+  EXPECT_EQ(marks(), "v...o..o") << "the run's other radio item loses its mark, nothing outside it";
+  EXPECT_EQ(c.GetRadioChecked(), 0);
+  e.SetChecked(1);  // a plain check inside the run stays
+  c.SetRadioChecked(2);
+  EXPECT_EQ(marks(), "v..o.v.o");
+  EXPECT_EQ(d.GetRadioChecked(), 0);
+  EXPECT_EQ(c.GetRadioChecked(), 2);
+  c.SetRadioChecked(0);
+  EXPECT_EQ(marks(), "v....v.o") << "0 takes the item's own mark away";
+  b.SetRadioChecked(1);
+  EXPECT_EQ(marks(), "vo...v.o") << "a is no radio item and keeps its check";
+  EXPECT_EQ(a.GetChecked(), 1);
+  // Describing an item again shows what its record says.
+  b.SetCaption("B2");
+  EXPECT_EQ(marks(), "vo...v.o");
+  // A removed item is in no run.
+  parent.Remove(&b);
+  b.SetRadioChecked(1);
+  a.SetRadioChecked(1);
+  EXPECT_EQ(b.GetRadioChecked(), 1);
+  EXPECT_EQ(marks().substr(0, 1), "o");
 }
 
 TEST(MenuItem, ADestroyedItemFreesItsChildren) {

@@ -23,11 +23,17 @@ TEST(PopupMenu, FindItemSearchesDepthFirstAndTakesTheFirstMatch) {
   const struct {
     int id;
     const TMenuItem* found;
-  } cases[] = {{30, &g}, {0, &c1}, {1, &t1}, {99, nullptr}};
+  } cases[] = {
+      {30, &g},
+      {0, nullptr},        // no item has the id 0
+      {1, nullptr},        // t1 opens a sub-menu: it sends no command
+      {t3.AutomaticId, &t3},  // t3 has no Id of its own
+      {c1.AutomaticId, nullptr},
+      {99, nullptr}};
   for (const auto& c : cases) EXPECT_EQ(p.FindItem(c.id), c.found) << c.id;
   c1.Remove(&g);
   EXPECT_EQ(p.FindItem(30), &t2);
-  EXPECT_EQ(t1.FindItem(1), nullptr);  // the item searched is not compared itself
+  EXPECT_EQ(t2.FindItem(30), nullptr);  // the item searched is not compared itself
 }
 
 TEST(PopupMenu, CheckedOnATopLevelItemShowsAtOnce) {
@@ -39,7 +45,8 @@ TEST(PopupMenu, CheckedOnATopLevelItemShowsAtOnce) {
   EXPECT_NE(GetMenuState(p.Handle, 1, MF_BYPOSITION) & MF_CHECKED, 0u);
   a.SetRadioChecked(1);
   EXPECT_NE(GetMenuState(p.Handle, 0, MF_BYPOSITION) & MF_CHECKED, 0u);
-  EXPECT_EQ(GetMenuState(p.Handle, 1, MF_BYPOSITION) & MF_CHECKED, 0u);
+  // b is no radio item: its check mark stays.
+  EXPECT_NE(GetMenuState(p.Handle, 1, MF_BYPOSITION) & MF_CHECKED, 0u);
 }
 
 namespace {

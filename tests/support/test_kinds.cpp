@@ -6,6 +6,15 @@ using brimlo::WindowMessage;
 
 namespace {
 
+// NotifyFromChild's request, handed to the child through lParam.
+constexpr UINT NotifyParentMessage = WM_APP + 0x3F0;
+struct NotifyRequest {
+  UINT msg;
+  WPARAM wParam;
+  LPARAM lParam;
+  LRESULT result;
+};
+
 template <class Kind>
 int CountSeen(const Kind& k, UINT msg) {
   int n = 0;
@@ -18,6 +27,11 @@ template <class Kind, class Base>
 void CommonRules(Kind& k, WindowMessage& m, Base base) {
   k.Seen.push_back({&k.Control, m.msg, m.wParam, m.lParam});
   switch (m.msg) {
+    case NotifyParentMessage: {
+      auto* request = reinterpret_cast<NotifyRequest*>(m.lParam);
+      request->result = SendMessageA(GetParent(m.hwnd), request->msg, request->wParam, request->lParam);
+      return;
+    }
     case WM_CREATE:
       brimlo::BindWindow(brimlo::ClassOf<Kind>(), &k.Control, m.hwnd);
       base(m);
@@ -42,6 +56,12 @@ void ButtonHandler(TTestButton& k, WindowMessage& m) {
 }
 
 }  // namespace
+
+LRESULT NotifyFromChild(HWND child, UINT msg, WPARAM wParam, LPARAM lParam) {
+  NotifyRequest request{msg, wParam, lParam, 0};
+  SendMessageA(child, NotifyParentMessage, 0, reinterpret_cast<LPARAM>(&request));
+  return request.result;
+}
 
 RECT RectInParent(HWND child) {
   RECT r{};

@@ -41,6 +41,12 @@ struct TTestButton {
   int Count(UINT msg) const;
 };
 
+// Makes child send msg to its parent from inside its own window procedure,
+// as a system control sends its notifications, and returns the answer. The
+// library takes a notification as real only then. child is a TTestWindow or
+// TTestButton (or a subclass of one).
+LRESULT NotifyFromChild(HWND child, UINT msg, WPARAM wParam, LPARAM lParam);
+
 // A visible borderless top-level style for parents whose client area should
 // be exactly their size.
 constexpr DWORD PopupStyle = WS_POPUP | WS_VISIBLE;

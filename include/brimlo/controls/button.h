@@ -19,16 +19,16 @@ struct TButton : ControlFace<TButton> {
 
   static constexpr const char* WindowClassName = "TButton";
 
-  // No window yet: it is made when the button gets a parent.
+  // No window yet: it is made when the button gets a parent with a window
+  // (SetParent, from the face), or when a parent that had none gets its own.
+  // Each new window of the button gets the font and receives the commands
+  // of the popup menu; OnClick runs only while the window is enabled.
   TButton();
-  // The members go in reverse order, which is the order the button needs:
-  // popup menu, font, cursor, then the control record with its windows.
-  ~TButton() = default;
+  // Destroys the windows first, then the popup menu, font and cursor. The
+  // button may be deleted inside its own OnClick.
+  ~TButton();
   TButton(const TButton&) = delete;
   TButton& operator=(const TButton&) = delete;
-
-  // The common setter, then the popup menu and the font follow the window.
-  void SetParent(TControl* parent);
 };
 
 // Registers className as a superclass of systemClass with the button's

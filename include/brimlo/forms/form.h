@@ -64,9 +64,10 @@ struct TForm : ControlFace<TForm> {
 
   std::string FormClassName() const { return WindowClassName; }
 
-  // Null creates the top-level window; the menu bar and the popup menu are
-  // then bound to it.
-  void SetParent(TControl* parent);
+  // SetParent(nullptr) (from the face) creates the top-level window. Every
+  // window the form gets shows the menu bar and receives the popup menu's
+  // commands; when the window is destroyed, by the form or by anyone, the
+  // record forgets it (Handle reads null).
 
   void SetHandle(HWND) {}
   TIcon& GetIcon() { return Icon; }
@@ -96,9 +97,14 @@ struct TForm : ControlFace<TForm> {
   // descendants.
   void CancelMode(TControl* control);
 
-  // Shows the form and runs a nested message loop, with every other window
-  // of the library disabled, until the form is hidden; returns ModalResult.
-  // 0 at once for a form that is already visible or has no window.
+  // Shows the form and runs a nested message loop until the form is hidden
+  // or its window destroyed; returns ModalResult. While it runs, the thread's
+  // other top-level windows of the library that were enabled when it began
+  // are disabled; exactly those are enabled again at the end (so a form shown
+  // modally from another modal form leaves the outer one's disabled windows
+  // disabled). 0 at once for a form that is already visible or has no
+  // window. An event may delete the form while the loop runs: the loop then
+  // ends, gives the windows back and returns 0.
   int ShowModal();
   // Enabled := 0 / 1 on every other top-level window of this thread that is
   // bound to a control of the library.

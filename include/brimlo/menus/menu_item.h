@@ -25,9 +25,19 @@ struct TMenuItem {
   int Id = 0;
   int Tag = 0;
   void (*OnClick)(TMenuItem*) = nullptr;
+  // Given by the constructor: the command id of an item whose Id is 0, unique
+  // among the program's live items, from FirstAutomaticId to LastAutomaticId
+  // (0 once that many items live at once: the item then sends no command).
+  int AutomaticId = 0;
+  // 1 once RadioChecked has been set: the item is then a radio item.
+  int RadioItem = 0;
 
-  TMenuItem() = default;
-  // Leaves its container, frees its children and destroys its sub-menu.
+  static constexpr int FirstAutomaticId = 0xC000;
+  static constexpr int LastAutomaticId = 0xFEFF;
+
+  TMenuItem();
+  // Leaves its container, frees its children and destroys its sub-menu. An
+  // item may be deleted inside its own OnClick and while its menu is shown.
   ~TMenuItem();
   // Two copies would both destroy one sub-menu.
   TMenuItem(const TMenuItem&) = delete;
@@ -36,12 +46,23 @@ struct TMenuItem {
   // Describes the item for InsertMenuItemA / SetMenuItemInfoA in the 44-byte
   // form (no hbmpItem). info must be zeroed by the caller.
   void FillItemInfo(MENUITEMINFOA& info) const;
+  // The id that a pick of the item sends: Id, or AutomaticId while Id is 0.
+  // Give your own items ids below FirstAutomaticId. An item that opens a
+  // sub-menu sends none.
+  int CommandId() const { return Id ? Id : AutomaticId; }
 
   // Properties.
   std::string GetCaption() const { return Caption; }
   void SetCaption(const char* value);
   int GetChecked() const { return Checked; }
   void SetChecked(int value);
+  // A radio item's run is the unbroken sequence of its siblings around it up
+  // to a separator or the ends of its menu. A non-zero value gives the item
+  // the radio mark and takes it from the other radio items of the run (their
+  // RadioChecked reads 0); 0 takes the item's own mark away. Items of the run
+  // that are not radio items keep their check marks; nothing outside the run
+  // changes. A radio item shows RadioChecked as its mark; its Checked is
+  // stored only.
   int GetRadioChecked() const { return RadioChecked; }
   void SetRadioChecked(int value);
   int GetEnabled() const { return Enabled; }
@@ -66,7 +87,9 @@ struct TMenuItem {
   // its place natively too).
   void SetItems(int index, TMenuItem* child);
 
-  // Depth first among the descendants; this item itself is not compared.
+  // The first descendant, depth first, whose CommandId is id; this item
+  // itself is not compared, nor is an item that opens a sub-menu (it sends no
+  // command). Id 0 finds nothing.
   TMenuItem* FindItem(int id) const;
 };
 
