@@ -5,6 +5,8 @@
 #include "brimlo/core/dispatch.h"
 #include "brimlo/core/failure.h"
 #include "brimlo/controls/button.h"
+#include "brimlo/dialogs/color_dialog.h"
+#include "brimlo/dialogs/file_dialog.h"
 #include "brimlo/forms/form.h"
 #include "brimlo/graphics/color.h"
 #include "brimlo/graphics/cursor.h"

@@ -96,7 +96,7 @@ bool PressDialogButton(HWND dialog, int id, DWORD timeoutMs = 5000);
 // ---- Finding windows ----
 
 // The window's own text, of any process.
-std::string WindowText(HWND window);
+std::string TextOf(HWND window);
 // A visible top-level window of process pid (0: this process) whose class and
 // caption equal the given ones exactly; a null class or caption matches any.
 // Null when there is none.

@@ -134,4 +134,15 @@ void TControl::SetBrush(HBRUSH value) {
   if (Handle) InvalidateRect(Handle, nullptr, TRUE);
 }
 
+// Nothing is stored: the system's answer already follows WM_CAPTURECHANGED.
+int TControl::GetMouseCapture() const { return Handle && GetCapture() == Handle; }
+
+void TControl::SetMouseCapture(int value) {
+  if (!Handle) return;
+  if (value)
+    SetCapture(Handle);
+  else if (GetCapture() == Handle)
+    ReleaseCapture();
+}
+
 }  // namespace brimlo

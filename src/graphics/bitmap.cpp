@@ -105,8 +105,17 @@ void PutU32(unsigned char* p, uint32_t v) {
 }  // namespace
 
 TBitmap::~TBitmap() {
+  delete Canvas;
   if (Handle) DeleteObject(Handle);
   if (Mask && Mask != Handle) DeleteObject(Mask);
+}
+
+TCanvas* TBitmap::GetCanvas() {
+  if (!Canvas) {
+    Canvas = new (std::nothrow) TCanvas();
+    if (Canvas) Canvas->Bitmap = this;
+  }
+  return Canvas;
 }
 
 int TBitmap::GetBitsPerPixel() {

@@ -1,5 +1,7 @@
 #include "brimlo/graphics/canvas.h"
 
+#include "brimlo/graphics/bitmap.h"
+
 #include <cstring>
 
 namespace brimlo {
@@ -11,10 +13,49 @@ TCanvas::TCanvas(TControl* owner)
 
 TCanvas::~TCanvas() { Owner = nullptr; }
 
+namespace {
+
+// A white 24-bit image to draw on, or null.
+HBITMAP BlankImage(int width, int height) {
+  if (width <= 0 || height <= 0) return nullptr;
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  bi.bmiHeader.biWidth = width;
+  bi.bmiHeader.biHeight = height;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 24;
+  void* bits = nullptr;
+  HBITMAP image = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (image) std::memset(bits, 0xFF, ((static_cast<size_t>(width) * 3 + 3) & ~size_t{3}) * static_cast<size_t>(height));
+  return image;
+}
+
+// A memory device context holding the bitmap's image (made first when it has
+// none), or null.
+HDC BitmapDC(TBitmap& bitmap, HGDIOBJ& previous) {
+  // Straight into the record: a blank image has no pixels to mask.
+  if (!bitmap.Handle) bitmap.Handle = BlankImage(bitmap.Width, bitmap.Height);
+  if (!bitmap.Handle) return nullptr;
+  HDC dc = CreateCompatibleDC(nullptr);
+  if (!dc) return nullptr;
+  previous = SelectObject(dc, bitmap.Handle);
+  if (!previous || previous == HGDI_ERROR) {
+    DeleteDC(dc);
+    return nullptr;
+  }
+  return dc;
+}
+
+}  // namespace
+
 bool TCanvas::BeginDraw() {
-  // GetDC(null) is the whole screen: a control without a window draws nothing.
-  if (!Owner || !Owner->Handle) return false;
-  DC = GetDC(Owner->Handle);
+  if (Bitmap) {
+    DC = BitmapDC(*Bitmap, PreviousBitmap);
+  } else {
+    // GetDC(null) is the whole screen: a control without a window draws nothing.
+    if (!Owner || !Owner->Handle) return false;
+    DC = GetDC(Owner->Handle);
+  }
   if (!DC) return false;
   PreviousFont = SelectObject(DC, Font.Handle);
   PreviousBrush = SelectObject(DC, Brush.Handle);
@@ -23,11 +64,16 @@ bool TCanvas::BeginDraw() {
 }
 
 void TCanvas::EndDraw() {
-  if (!DC || !Owner) return;
+  if (!DC || (!Owner && !Bitmap)) return;
   SelectObject(DC, PreviousFont);
   SelectObject(DC, PreviousBrush);
   SelectObject(DC, PreviousPen);
-  ReleaseDC(Owner->Handle, DC);
+  if (Bitmap) {
+    SelectObject(DC, PreviousBitmap);
+    DeleteDC(DC);
+  } else {
+    ReleaseDC(Owner->Handle, DC);
+  }
   DC = nullptr;
 }
 
@@ -123,6 +169,8 @@ void TCanvas::Assign(const TCanvas& source) {
   PreviousFont = source.PreviousFont;
   PreviousBrush = source.PreviousBrush;
   PreviousPen = source.PreviousPen;
+  Bitmap = source.Bitmap;
+  PreviousBitmap = source.PreviousBitmap;
   Font.Assign(source.Font);
   Pen.Assign(source.Pen);
   Brush.Assign(source.Brush);

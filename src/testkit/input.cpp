@@ -7,7 +7,7 @@
 namespace brimlo {
 namespace testkit {
 
-std::string WindowText(HWND window) {
+std::string TextOf(HWND window) {
   char text[1024] = {};
   if (window) GetWindowTextA(window, text, sizeof text);
   return text;
@@ -21,7 +21,7 @@ bool Matches(HWND h, const char* className, const char* text) {
     GetClassNameA(h, cls, sizeof cls);
     if (std::strcmp(cls, className) != 0) return false;
   }
-  return !text || WindowText(h) == text;
+  return !text || TextOf(h) == text;
 }
 
 struct WindowQuery {

@@ -115,14 +115,14 @@ MessageBoxAnswerer::~MessageBoxAnswerer() {
 
 void MessageBoxAnswerer::Seen(HWND box) {
   ++shown_;
-  caption_ = WindowText(box);
+  caption_ = TextOf(box);
   text_ = MessageBoxText(box);
   if (OnShown) OnShown(box);
   HWND button = GetDlgItem(box, button_);
   PostMessageA(box, WM_COMMAND, MAKEWPARAM(button_, BN_CLICKED), reinterpret_cast<LPARAM>(button));
 }
 
-std::string MessageBoxText(HWND box) { return WindowText(GetDlgItem(box, 0xFFFF)); }
+std::string MessageBoxText(HWND box) { return TextOf(GetDlgItem(box, 0xFFFF)); }
 
 bool PressDialogButton(HWND dialog, int id, DWORD timeoutMs) {
   HWND button = dialog ? GetDlgItem(dialog, id) : nullptr;

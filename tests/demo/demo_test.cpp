@@ -125,7 +125,7 @@ class DemoApp : public ::testing::Test {
 };
 
 TEST_F(DemoApp, OpensCentredWithADialogFrameAndASystemMenuOfMoveAndClose) {
-  EXPECT_EQ(WindowText(form_), kCaption);
+  EXPECT_EQ(TextOf(form_), kCaption);
   RECT r{};
   GetWindowRect(form_, &r);
   EXPECT_EQ(r.right - r.left, 370);
@@ -143,7 +143,7 @@ TEST_F(DemoApp, OpensCentredWithADialogFrameAndASystemMenuOfMoveAndClose) {
   EXPECT_EQ(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0u);
   EXPECT_NE(exStyle & WS_EX_DLGMODALFRAME, 0u);
 
-  EXPECT_EQ(WindowText(button_), "Click me!");
+  EXPECT_EQ(TextOf(button_), "Click me!");
   EXPECT_TRUE(IsWindowVisible(button_));
   RECT b{};
   GetWindowRect(button_, &b);

@@ -7,6 +7,7 @@ set(allowed_lists lists)
 set(allowed_core core lists)
 set(allowed_graphics graphics core lists)
 set(allowed_menus menus core lists)
+set(allowed_dialogs dialogs core lists)
 set(allowed_controls controls graphics menus core lists)
 set(allowed_forms forms controls graphics menus core lists)
 # The test kit stands apart: it includes only its own header.

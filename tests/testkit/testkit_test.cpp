@@ -24,7 +24,7 @@ TEST(TestKit, TypeTextReachesTheFocusedEditAsCharacters) {
   // A byte above 127 in the process code page goes through as its character.
   const std::string text = "Name_01 \xE9t\xE9.bmp";
   TypeText(text.c_str());
-  EXPECT_TRUE(PumpUntil([&] { return WindowText(edit) == text; })) << WindowText(edit);
+  EXPECT_TRUE(PumpUntil([&] { return TextOf(edit) == text; })) << TextOf(edit);
 }
 
 LRESULT CALLBACK CommandsProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {

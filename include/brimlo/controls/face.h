@@ -50,6 +50,8 @@ struct ControlFace {
   void SetHint(const char* value) { Self().Control.SetHint(value); }
   int GetShowHint() const { return Self().Control.GetShowHint(); }
   void SetShowHint(int value) { Self().Control.SetShowHint(value); }
+  int GetMouseCapture() const { return Self().Control.GetMouseCapture(); }
+  void SetMouseCapture(int value) { Self().Control.SetMouseCapture(value); }
 
   // The kind's own font and cursor. SetFont and SetCursor copy the source
   // (TFont::Assign, TCursor::Assign); the window follows at once.

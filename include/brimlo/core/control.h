@@ -150,6 +150,14 @@ struct TControl {
   void SetColor(COLORREF value);
   HBRUSH GetBrush() const { return Brush; }
   void SetBrush(HBRUSH value);
+  // Whether the window has the mouse capture now (all mouse input goes to it
+  // until it is released). Read from the system, so it turns 0 by itself
+  // when the system takes the capture away (another window captures, a menu
+  // or a move starts, the window is hidden or destroyed). Setting non-zero
+  // captures the mouse for a windowed control; 0 releases the capture if
+  // this window holds it.
+  int GetMouseCapture() const;
+  void SetMouseCapture(int value);
 
   // Docking layout.
   int GetAlign() const { return Align; }

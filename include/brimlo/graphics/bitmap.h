@@ -21,6 +21,7 @@ struct TBitmap {
   HBITMAP Handle = nullptr;
   void* Owner = nullptr;
   void (*OnChange)(TBitmap*) = nullptr;
+  TCanvas* Canvas = nullptr;  // made by the first GetCanvas, owned
 
   TBitmap() = default;
   // The bitmap owns Handle and Mask and deletes both.
@@ -47,6 +48,12 @@ struct TBitmap {
   // Hands the caller's bitmap to the object: it is deleted with the object or
   // when replaced, so the caller must not delete it.
   void SetHandle(HBITMAP value);
+
+  // The canvas that draws into this bitmap's image off the screen, made on
+  // first use (null only when memory runs out). It holds no device context
+  // between operations, so the bitmap can be drawn elsewhere at any time;
+  // drawing marks no new transparent pixels and sends no OnChange.
+  TCanvas* GetCanvas();
 
   void Refresh();
   // Marks the pixels of TransparentColor in a new Mask and turns them black in

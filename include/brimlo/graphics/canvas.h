@@ -1,7 +1,9 @@
-// Drawing on a control's window. Every operation runs inside one
-// BeginDraw/EndDraw bracket: the window's device context is acquired, the
-// canvas's font, brush and pen selected, and all of it restored and released
-// before the operation returns.
+// Drawing on a control's window, or off the screen into a bitmap (the
+// bitmap's own canvas, TBitmap::GetCanvas). Every operation runs inside one
+// BeginDraw/EndDraw bracket: the window's device context (or a memory one
+// holding the bitmap) is acquired, the canvas's font, brush and pen selected,
+// and all of it restored and released before the operation returns, so no
+// device context is held between operations.
 #pragma once
 
 #include "brimlo/core/control.h"
@@ -10,12 +12,16 @@
 
 namespace brimlo {
 
+struct TBitmap;
+
 struct TCanvas {
   TControl* Owner = nullptr;  // whose window is drawn on
   HDC DC = nullptr;           // only between BeginDraw and EndDraw
   HGDIOBJ PreviousFont = nullptr;
   HGDIOBJ PreviousBrush = nullptr;
   HGDIOBJ PreviousPen = nullptr;
+  TBitmap* Bitmap = nullptr;  // drawn into instead of Owner's window when set
+  HGDIOBJ PreviousBitmap = nullptr;
   TFont Font;  // its Color is the text colour
   TPen Pen;
   TBrush Brush;
@@ -30,6 +36,9 @@ struct TCanvas {
 
   // Acquires DC and selects font, brush and pen. False when there is nothing
   // to draw on (no owner, no window, no device context); then DC stays 0.
+  // With a Bitmap, DC is a memory device context holding its image; a bitmap
+  // without an image first gets a white 24-bit one of its Width and Height
+  // (false when they are not positive).
   bool BeginDraw();
   // Restores the selections and releases DC; harmless when DC is 0.
   void EndDraw();
@@ -50,7 +59,7 @@ struct TCanvas {
   // Width of text in Font; 0 without an owner.
   int TextWidth(const char* text);
 
-  // Copies Owner and the DC fields, assigns Font, Pen and Brush.
+  // Copies Owner, Bitmap and the DC fields, assigns Font, Pen and Brush.
   void Assign(const TCanvas& source);
 };
 

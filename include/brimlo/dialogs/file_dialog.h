@@ -1,0 +1,72 @@
+// The system's file dialogs: TOpenDialog picks an existing file, TSaveDialog
+// a name to save under. Execute shows the dialog modally and answers whether
+// the user chose a file; FileName then holds its full path. Nothing is kept
+// between runs except the properties.
+#pragma once
+
+#include <windows.h>
+#include <commdlg.h>
+
+#include "brimlo/core/control.h"
+
+#include <string>
+
+namespace brimlo {
+
+// Options that Execute always adds: the explorer-style dialog, and the
+// process's current folder left as it was.
+constexpr DWORD FileDialogAlways = OFN_EXPLORER | OFN_NOCHANGEDIR;
+constexpr DWORD OpenDialogDefaultOptions = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+constexpr DWORD SaveDialogDefaultOptions = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+
+// What both dialogs share; Save tells which one Execute shows.
+struct TFileDialog {
+  // The record, in order.
+  std::string FileName;    // the chosen path; its start value is proposed
+  std::string Filter;      // "Bitmaps (*.bmp)|*.bmp|All files (*.*)|*.*"
+  int FilterIndex = 1;     // 1-based: the filter shown first, then the one chosen
+  std::string DefaultExt;  // added to a typed name without extension ("bmp" or ".bmp")
+  std::string InitialDir;  // the folder shown first when FileName names none
+  std::string Title;       // the caption; empty for the system's own
+  DWORD Options;           // OFN_* flags of the system
+  TControl* Owner = nullptr;  // disabled while the dialog is up; null: the active window
+
+  explicit TFileDialog(DWORD options) : Options(options) {}
+
+  std::string GetFileName() const { return FileName; }
+  void SetFileName(const char* value) { FileName = StrOrEmpty(value); }
+  std::string GetFilter() const { return Filter; }
+  // Description and pattern pairs separated by '|'; several patterns in one
+  // pair by ';'. A description without its pattern is dropped.
+  void SetFilter(const char* value) { Filter = StrOrEmpty(value); }
+  int GetFilterIndex() const { return FilterIndex; }
+  void SetFilterIndex(int value) { FilterIndex = value; }
+  std::string GetDefaultExt() const { return DefaultExt; }
+  void SetDefaultExt(const char* value) { DefaultExt = StrOrEmpty(value); }
+  std::string GetInitialDir() const { return InitialDir; }
+  void SetInitialDir(const char* value) { InitialDir = StrOrEmpty(value); }
+  std::string GetTitle() const { return Title; }
+  void SetTitle(const char* value) { Title = StrOrEmpty(value); }
+  DWORD GetOptions() const { return Options; }
+  void SetOptions(DWORD value) { Options = value; }
+  TControl* GetOwner() const { return Owner; }
+  void SetOwner(TControl* value) { Owner = value; }
+
+ protected:
+  // Shows the open (save false) or save dialog. True when the user chose a
+  // file: FileName and FilterIndex are then the chosen ones. On Cancel, or
+  // when the dialog cannot be shown, false and nothing changes.
+  bool Run(bool save);
+};
+
+struct TOpenDialog : TFileDialog {
+  TOpenDialog() : TFileDialog(OpenDialogDefaultOptions) {}
+  bool Execute() { return Run(false); }
+};
+
+struct TSaveDialog : TFileDialog {
+  TSaveDialog() : TFileDialog(SaveDialogDefaultOptions) {}
+  bool Execute() { return Run(true); }
+};
+
+}  // namespace brimlo
