@@ -69,6 +69,11 @@ TMenuItem::~TMenuItem() {
   Leave(*this);
   // The children's entries go with the sub-menu; their own sub-menus stay
   // alive, as they own them.
+  if (SubMenu) {
+    DetachSubMenus(SubMenu, Items);
+    DestroyMenu(SubMenu);
+    SubMenu = nullptr;
+  }
   for (TMenuItem* child : Items)
     if (child->Parent == this) {
       child->Parent = nullptr;
@@ -76,11 +81,6 @@ TMenuItem::~TMenuItem() {
     }
   Items.clear();
   Count = 0;
-  if (SubMenu) {
-    DetachEntries(SubMenu);
-    DestroyMenu(SubMenu);
-    SubMenu = nullptr;
-  }
 }
 
 void TMenuItem::FillItemInfo(MENUITEMINFOA& info) const {

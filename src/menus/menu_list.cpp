@@ -16,34 +16,27 @@ int IndexIn(const ItemArray& items, const TMenuItem* item) {
 }
 
 namespace {
-// The array keeps exactly Count slots: every change builds the new array.
-void Renumber(const ItemArray& items) {
-  for (size_t i = 0; i < items.size(); ++i) items[i]->Position = static_cast<int>(i);
+// Only the items from index on move: appending numbers one item.
+void Renumber(const ItemArray& items, int index) {
+  for (size_t i = static_cast<size_t>(index); i < items.size(); ++i) items[i]->Position = static_cast<int>(i);
 }
 }  // namespace
 
 void InsertSlot(List list, int index, TMenuItem* item) {
-  ItemArray next;
-  next.reserve(list.Items->size() + 1);
-  next.insert(next.end(), list.Items->begin(), list.Items->begin() + index);
-  next.push_back(item);
-  next.insert(next.end(), list.Items->begin() + index, list.Items->end());
-  list.Items->swap(next);
+  list.Items->insert(list.Items->begin() + index, item);
   *list.Count = static_cast<int>(list.Items->size());
-  Renumber(*list.Items);
+  Renumber(*list.Items, index);
 }
 
-bool RemoveFromList(List list, TMenuItem* item) {
-  int index = IndexIn(*list.Items, item);
+bool RemoveFromList(List list, TMenuItem* item, int hint) {
+  const ItemArray& items = *list.Items;
+  const bool atHint = hint >= 0 && hint < static_cast<int>(items.size()) && items[hint] == item;
+  int index = atHint ? hint : IndexIn(items, item);
   if (index < 0) return false;
   RemoveEntry(list.Menu, item);
-  ItemArray next;
-  next.reserve(list.Items->size() - 1);
-  for (int i = 0; i < static_cast<int>(list.Items->size()); ++i)
-    if (i != index) next.push_back((*list.Items)[i]);
-  list.Items->swap(next);
+  list.Items->erase(list.Items->begin() + index);
   *list.Count = static_cast<int>(list.Items->size());
-  Renumber(*list.Items);
+  Renumber(*list.Items, index);
   item->Parent = nullptr;
   item->Position = 0;
   item->OwnerMenu = nullptr;
@@ -70,17 +63,29 @@ HMENU MenuOf(const TMenuItem& item) {
   return item.Parent ? item.Parent->SubMenu : item.OwnerMenu;
 }
 
+namespace {
+bool HoldsItem(HMENU menu, int pos, const TMenuItem* item) {
+  MENUITEMINFOA info{};
+  info.cbSize = ItemInfoSize;
+  info.fMask = MIIM_DATA;
+  return GetMenuItemInfoA(menu, static_cast<UINT>(pos), TRUE, &info) &&
+         info.dwItemData == reinterpret_cast<ULONG_PTR>(item);
+}
+}  // namespace
+
 int EntryOf(HMENU menu, const TMenuItem* item) {
   if (!menu) return -1;
-  int n = GetMenuItemCount(menu);
-  for (int i = 0; i < n; ++i) {
-    MENUITEMINFOA info{};
-    info.cbSize = ItemInfoSize;
-    info.fMask = MIIM_DATA;
-    if (GetMenuItemInfoA(menu, i, TRUE, &info) &&
-        info.dwItemData == reinterpret_cast<ULONG_PTR>(item))
-      return i;
-  }
+  // The entry sits at the item's place in its list unless hidden siblings
+  // before it are missing from the menu, which moves it towards the start:
+  // one look finds it in the usual case, whatever the menu's size.
+  const int guess = item->Position;
+  if (guess >= 0 && HoldsItem(menu, guess, item)) return guess;
+  const int n = GetMenuItemCount(menu);
+  const int start = guess >= 0 && guess < n ? guess - 1 : n - 1;
+  for (int i = start; i >= 0; --i)
+    if (HoldsItem(menu, i, item)) return i;
+  for (int i = start + 2; i < n; ++i)
+    if (HoldsItem(menu, i, item)) return i;
   return -1;
 }
 
@@ -103,21 +108,23 @@ void DescribeEntry(HMENU menu, int pos, const TMenuItem& item) {
   SetMenuItemInfoA(menu, pos, TRUE, &info);
 }
 
-void DetachEntries(HMENU menu) {
+void DetachSubMenus(HMENU menu, const ItemArray& items) {
   if (!menu) return;
-  for (int n = GetMenuItemCount(menu); n > 0; --n) RemoveMenu(menu, n - 1, MF_BYPOSITION);
+  for (const TMenuItem* item : items)
+    if (item->SubMenu) RemoveEntry(menu, item);
 }
 
 void DestroyContainer(const ItemArray& items, HMENU menu) {
+  if (menu) {
+    TagMenu(menu, nullptr, 0);
+    DetachSubMenus(menu, items);
+    DestroyMenu(menu);
+  }
   for (TMenuItem* item : items)
     if (!item->Parent && item->OwnerMenu == menu) {
       item->OwnerMenu = nullptr;
       item->Position = 0;
     }
-  if (!menu) return;
-  TagMenu(menu, nullptr, 0);
-  DetachEntries(menu);
-  DestroyMenu(menu);
 }
 
 void TagMenu(HMENU menu, const void* owner, ULONG_PTR kind) {
@@ -152,16 +159,17 @@ List ListOf(TMenuItem& item) {
 
 void Leave(TMenuItem& item) {
   HMENU menu = MenuOf(item);
-  // Through the container, so that a bar redraws.
-  if (item.Parent)
-    item.Parent->Remove(&item);
+  // Its own Position is where the list holds it, unless set by hand; a bar
+  // goes through its Remove, which redraws it.
+  if (TMenuItem* parent = item.Parent)
+    RemoveFromList({&parent->Count, &parent->Items, parent->SubMenu}, &item, item.Position);
   else if (TPopupMenu* popup = PopupOf(menu))
-    popup->Remove(&item);
+    RemoveFromList({&popup->Count, &popup->Items, popup->Handle}, &item, item.Position);
   else if (TMainMenu* bar = BarOf(menu))
     bar->Remove(&item);
   // An item whose container fields were set by hand is not listed; its entry
-  // still goes.
-  RemoveEntry(menu, &item);
+  // still goes. A listed one has left with its entry already.
+  if (item.Parent || item.OwnerMenu) RemoveEntry(menu, &item);
   item.Parent = nullptr;
   item.Position = 0;
   item.OwnerMenu = nullptr;

@@ -31,9 +31,10 @@ int IndexIn(const ItemArray& items, const TMenuItem* item);
 // Puts item into the slot at index (index == Count appends) and numbers the
 // items again. The caller has checked the index and duplicates.
 void InsertSlot(List list, int index, TMenuItem* item);
-// Takes item's first slot out, takes its entry out of the native menu and
-// clears its container fields. Returns false when the item is not listed.
-bool RemoveFromList(List list, TMenuItem* item);
+// Takes item's first slot out (the one at hint when it holds the item),
+// takes its entry out of the native menu and clears its container fields.
+// Returns false when the item is not listed.
+bool RemoveFromList(List list, TMenuItem* item, int hint = -1);
 TMenuItem* FindIn(const ItemArray& items, int id);
 // Whether target is item itself or one of its descendants.
 bool Reaches(const TMenuItem* item, const TMenuItem* target);
@@ -49,8 +50,9 @@ void InsertEntry(HMENU menu, const ItemArray& items, int index);
 void RemoveEntry(HMENU menu, const TMenuItem* item);
 // Describes the item again at pos; the record and the entry always agree.
 void DescribeEntry(HMENU menu, int pos, const TMenuItem& item);
-// Takes every entry out without destroying the sub-menus, which their items own.
-void DetachEntries(HMENU menu);
+// Takes the entries of the listed items that open sub-menus out of menu, so
+// that destroying menu leaves those sub-menus to the items that own them.
+void DetachSubMenus(HMENU menu, const ItemArray& items);
 // The end of a popup menu or bar: its items forget it, and its menu is
 // destroyed without the sub-menus, which their items own.
 void DestroyContainer(const ItemArray& items, HMENU menu);
