@@ -9,8 +9,6 @@
 
 namespace brimlo {
 
-thread_local TControl* PendingCreation = nullptr;
-
 namespace {
 
 // The classes registered by this library, so that the lookup can tell our
@@ -40,10 +38,7 @@ struct PrivateSend {
 };
 thread_local PrivateSend t_private{nullptr, 0};
 
-// The windows whose procedures run on this thread, innermost first.
-thread_local HandlingWindow* t_handling = nullptr;
 
-bool IsPrivateMessage(UINT msg) { return msg >= WM_REFLECT_CTLCOLOR && msg <= WM_REFLECT_OWNERDRAW; }
 
 // Fills the kind's record from a class that exists already with our procedure.
 ATOM Adopt(KindClass& kind, ATOM atom, const WNDCLASSEXA& existing, WNDPROC proc, WNDPROC base) {
@@ -70,7 +65,18 @@ struct BoundTable {
   std::size_t Size;  // 0 or a power of two
   std::size_t Used;
 };
-thread_local BoundTable g_bound;
+
+}  // namespace
+
+struct ThreadWindows {
+  TControl* Pending;
+  BoundTable Bound;
+  // The windows whose procedures run on this thread, innermost first.
+  HandlingWindow* Handling;
+};
+
+namespace {
+thread_local ThreadWindows t_windows{nullptr, {nullptr, 0, 0}, nullptr};
 
 std::size_t SlotOf(HWND hwnd, std::size_t size) {
   // Fibonacci hashing spreads the handles' small, regular values.
@@ -85,57 +91,67 @@ void PutEntry(BoundEntry* slots, std::size_t size, HWND hwnd, TControl* control)
 }
 
 void Bind(HWND hwnd, TControl* control) {
-  if ((g_bound.Used + 1) * 2 > g_bound.Size) {
-    std::size_t size = g_bound.Size ? g_bound.Size * 2 : 64;
+  BoundTable& bound = t_windows.Bound;
+  if ((bound.Used + 1) * 2 > bound.Size) {
+    std::size_t size = bound.Size ? bound.Size * 2 : 64;
     auto* slots = static_cast<BoundEntry*>(std::calloc(size, sizeof(BoundEntry)));
     // Without memory the table stays as it is; the slot still answers.
     if (!slots) return;
-    for (std::size_t i = 0; i < g_bound.Size; ++i)
-      if (g_bound.Slots[i].Window) PutEntry(slots, size, g_bound.Slots[i].Window, g_bound.Slots[i].Control);
-    std::free(g_bound.Slots);
-    g_bound.Slots = slots;
-    g_bound.Size = size;
+    for (std::size_t i = 0; i < bound.Size; ++i)
+      if (bound.Slots[i].Window) PutEntry(slots, size, bound.Slots[i].Window, bound.Slots[i].Control);
+    std::free(bound.Slots);
+    bound.Slots = slots;
+    bound.Size = size;
   }
-  std::size_t i = SlotOf(hwnd, g_bound.Size);
-  while (g_bound.Slots[i].Window && g_bound.Slots[i].Window != hwnd) i = (i + 1) & (g_bound.Size - 1);
-  if (!g_bound.Slots[i].Window) ++g_bound.Used;
-  g_bound.Slots[i] = {hwnd, control};
+  std::size_t i = SlotOf(hwnd, bound.Size);
+  while (bound.Slots[i].Window && bound.Slots[i].Window != hwnd) i = (i + 1) & (bound.Size - 1);
+  if (!bound.Slots[i].Window) ++bound.Used;
+  bound.Slots[i] = {hwnd, control};
 }
 
 // Removal shifts the entries behind the hole back, so that no probe
 // sequence is cut and no tombstone is needed.
 void Unbind(HWND hwnd) {
-  if (!g_bound.Size) return;
-  const std::size_t mask = g_bound.Size - 1;
-  std::size_t i = SlotOf(hwnd, g_bound.Size);
-  while (g_bound.Slots[i].Window != hwnd) {
-    if (!g_bound.Slots[i].Window) return;
+  BoundTable& bound = t_windows.Bound;
+  if (!bound.Size) return;
+  const std::size_t mask = bound.Size - 1;
+  std::size_t i = SlotOf(hwnd, bound.Size);
+  while (bound.Slots[i].Window != hwnd) {
+    if (!bound.Slots[i].Window) return;
     i = (i + 1) & mask;
   }
-  for (std::size_t j = (i + 1) & mask; g_bound.Slots[j].Window; j = (j + 1) & mask) {
-    std::size_t home = SlotOf(g_bound.Slots[j].Window, g_bound.Size);
+  for (std::size_t j = (i + 1) & mask; bound.Slots[j].Window; j = (j + 1) & mask) {
+    std::size_t home = SlotOf(bound.Slots[j].Window, bound.Size);
     // j's entry may fill the hole at i unless its home lies cyclically in (i, j].
     if (((j - home) & mask) >= ((j - i) & mask)) {
-      g_bound.Slots[i] = g_bound.Slots[j];
+      bound.Slots[i] = bound.Slots[j];
       i = j;
     }
   }
-  g_bound.Slots[i] = {nullptr, nullptr};
-  --g_bound.Used;
+  bound.Slots[i] = {nullptr, nullptr};
+  --bound.Used;
 }
 
 }  // namespace
 
-TControl* BoundControl(HWND hwnd) {
-  if (!g_bound.Size || !hwnd) return nullptr;
-  for (std::size_t i = SlotOf(hwnd, g_bound.Size);; i = (i + 1) & (g_bound.Size - 1)) {
-    if (g_bound.Slots[i].Window == hwnd) return g_bound.Slots[i].Control;
-    if (!g_bound.Slots[i].Window) return nullptr;
+namespace {
+TControl* Find(const BoundTable& bound, HWND hwnd) {
+  if (!bound.Size || !hwnd) return nullptr;
+  for (std::size_t i = SlotOf(hwnd, bound.Size);; i = (i + 1) & (bound.Size - 1)) {
+    if (bound.Slots[i].Window == hwnd) return bound.Slots[i].Control;
+    if (!bound.Slots[i].Window) return nullptr;
   }
 }
+}  // namespace
 
-int IsMouseMessage(UINT msg) {
-  return ((msg >= WM_MOUSEMOVE && msg <= 0x020D) || msg == WM_SETCURSOR) ? 1 : 0;
+thread_local TControl*& PendingCreation = t_windows.Pending;
+
+ThreadWindows& ThisThread() { return t_windows; }
+
+TControl* BoundControl(HWND hwnd) { return Find(t_windows.Bound, hwnd); }
+
+TControl* ControlForMessage(ThreadWindows& thread, HWND hwnd) {
+  return thread.Pending ? thread.Pending : Find(thread.Bound, hwnd);
 }
 
 ATOM RegisterSuperclass(KindClass& kind, const char* className, const char* systemClass,
@@ -239,20 +255,23 @@ void ReflectCommand(WindowMessage& m) {
                  : 0;
 }
 
-HandlingWindow::HandlingWindow(HWND hwnd) : Window(hwnd), Next(t_handling) { t_handling = this; }
+HandlingWindow::HandlingWindow(ThreadWindows& thread, HWND hwnd)
+    : Thread(thread), Window(hwnd), Next(thread.Handling) {
+  thread.Handling = this;
+}
 
-HandlingWindow::~HandlingWindow() { t_handling = Next; }
+HandlingWindow::~HandlingWindow() { Thread.Handling = Next; }
 
 bool IsNoticeFrom(HWND parent, HWND child) {
   if (!child || InSendMessage() || GetAncestor(child, GA_PARENT) != parent) return false;
   bool running = false;
-  for (const HandlingWindow* h = t_handling; h && !running; h = h->Next) running = h->Window == child;
+  for (const HandlingWindow* h = t_windows.Handling; h && !running; h = h->Next) running = h->Window == child;
   return running && ControlOfWindow(child);
 }
 
 bool ChildIsNotifying(HWND parent) {
   if (InSendMessage()) return false;
-  for (const HandlingWindow* h = t_handling; h; h = h->Next)
+  for (const HandlingWindow* h = t_windows.Handling; h; h = h->Next)
     if (GetAncestor(h->Window, GA_PARENT) == parent && ControlOfWindow(h->Window)) return true;
   return false;
 }

@@ -10,12 +10,20 @@
 
 namespace brimlo {
 
+// One thread's window bookkeeping: the creation under way, the bound windows
+// and the procedures running. Every message reaches it once: each access to
+// a thread-local object is a call under mingw.
+struct ThreadWindows;
+ThreadWindows& ThisThread();
+
 // The control whose window CreateHandle is creating right now on this
-// thread, else null.
-extern thread_local TControl* PendingCreation;
+// thread, else null (a name for the field of this thread's bookkeeping).
+extern thread_local TControl*& PendingCreation;
 
 // 1 for WM_MOUSEMOVE ... WM_XBUTTONDBLCLK and WM_SETCURSOR, else 0.
-int IsMouseMessage(UINT msg);
+inline int IsMouseMessage(UINT msg) {
+  return ((msg >= WM_MOUSEMOVE && msg <= 0x020D) || msg == WM_SETCURSOR) ? 1 : 0;
+}
 
 // What the window procedure of a kind needs to know about its class, filled
 // once at registration: the procedure that CallBaseProc forwards to and the
@@ -54,6 +62,9 @@ void BindWindow(const KindClass& kind, TControl* control, HWND hwnd);
 // beside the slots: reading a slot is a call into the system for every
 // message, the table is not. Null for a window that was never bound.
 TControl* BoundControl(HWND hwnd);
+// The control a message to hwnd on this thread belongs to: the pending
+// creation first, then the bound control; null for neither.
+TControl* ControlForMessage(ThreadWindows& thread, HWND hwnd);
 
 // WM_NCDESTROY of a bound window: the table forgets it, its tool leaves the
 // tooltip (a top-level control's tooltip goes with it), and the record
@@ -99,6 +110,8 @@ bool ChildIsNotifying(HWND parent);
 // can never stall this one: 0.
 LRESULT SendPrivate(HWND target, UINT msg, WPARAM wParam, LPARAM lParam);
 
+inline bool IsPrivateMessage(UINT msg) { return msg >= WM_REFLECT_CTLCOLOR && msg <= WM_REFLECT_OWNERDRAW; }
+
 // Whether the private message now arriving at hwnd is the one SendPrivate is
 // sending; true for every other message. Takes the mark, so that it serves
 // one delivery.
@@ -112,7 +125,7 @@ bool IsUnder(const TControl& root, const TControl* control);
 // Marks a window whose procedure runs on this thread, for IsNoticeFrom.
 class HandlingWindow {
  public:
-  explicit HandlingWindow(HWND hwnd);
+  HandlingWindow(ThreadWindows& thread, HWND hwnd);
   ~HandlingWindow();
   HandlingWindow(const HandlingWindow&) = delete;
   HandlingWindow& operator=(const HandlingWindow&) = delete;
@@ -124,6 +137,7 @@ class HandlingWindow {
 // its procedure on this thread now, sent nothing by another thread: only then
 // is a notification's pointer read at all.
 bool ChildIsNotifying(HWND parent);
+  ThreadWindows& Thread;
   HWND Window;
   HandlingWindow* Next;
 };
@@ -138,8 +152,8 @@ template <class Kind, void (*Handler)(Kind&, WindowMessage&)>
 LRESULT CALLBACK KindWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   static_assert(std::is_standard_layout<Kind>::value, "a kind must be standard layout");
   WindowMessage m{hwnd, msg, wParam, lParam, 0};
-  TControl* control = PendingCreation;
-  if (!control) control = BoundControl(hwnd);
+  ThreadWindows& thread = ThisThread();
+  TControl* control = ControlForMessage(thread, hwnd);
   if (!control) {
     int offset = ClassOf<Kind>().SlotOffset;
     if (offset >= 0)
@@ -149,12 +163,12 @@ LRESULT CALLBACK KindWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
     ShowUnlinkedBox(Kind::WindowClassName);
     return 0;
   }
-  if (!AcceptPrivate(hwnd, msg)) return 0;
+  if (IsPrivateMessage(msg) && !AcceptPrivate(hwnd, msg)) return 0;
   if (control->IgnoreMouse & IsMouseMessage(msg)) return 0;
   // The tooltip sees the mouse through the window's own procedure: a
   // subclass would cost every message of the window several system calls.
   if (control->ToolInfo.uId && IsRelayedMouseMessage(msg)) RelayToToolTip(*control, m);
-  HandlingWindow running(hwnd);
+  HandlingWindow running(thread, hwnd);
   Handler(*reinterpret_cast<Kind*>(control), m);
   // Past the handler only WM_NCDESTROY touches the control: any other
   // message's event may have deleted its object.
