@@ -3,7 +3,7 @@
 
 #include "brimlo/core/control.h"
 #include "brimlo/core/dispatch.h"
-#include "brimlo/core/failure.h"
+#include "brimlo/lists/failure.h"
 #include "brimlo/controls/button.h"
 #include "brimlo/dialogs/color_dialog.h"
 #include "brimlo/dialogs/file_dialog.h"

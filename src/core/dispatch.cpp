@@ -1,6 +1,6 @@
 #include "core/window_proc.h"
 
-#include "core/report.h"
+#include "lists/report.h"
 
 #include <atomic>
 #include <mutex>

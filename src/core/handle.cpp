@@ -3,7 +3,7 @@
 #include "core/window_proc.h"
 
 #include "core/liveness.h"
-#include "core/report.h"
+#include "lists/report.h"
 
 namespace brimlo {
 

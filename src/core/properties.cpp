@@ -1,6 +1,7 @@
 // The common properties: store in the record, apply to the window when there
 // is one, and read back first what the window itself can change.
 #include "brimlo/core/control.h"
+#include "lists/report.h"
 
 namespace brimlo {
 
@@ -121,7 +122,7 @@ void TControl::SetColor(COLORREF value) {
   // setter belongs to whoever made it.
   if (Brush && OwnsBrush) DeleteObject(Brush);
   LOGBRUSH lb{BS_SOLID, value, 0};
-  Brush = CreateBrushIndirect(&lb);
+  Brush = Checked(CreateBrushIndirect(&lb), FailureGdiObject);
   OwnsBrush = Brush ? 1 : 0;
   if (Handle) InvalidateRect(Handle, nullptr, TRUE);
 }

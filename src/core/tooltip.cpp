@@ -4,6 +4,7 @@
 // window, a Hint and its hint switched on; the control's own window procedure
 // relays its mouse messages to the tooltip, so no window is subclassed.
 #include "core/window_proc.h"
+#include "lists/report.h"
 
 namespace brimlo {
 
@@ -24,8 +25,9 @@ TControl& TopOf(TControl& c) {
 HWND SharedToolTip(TControl& top) {
   if (top.ToolTipHandle && !IsWindow(top.ToolTipHandle)) top.ToolTipHandle = nullptr;
   if (!top.ToolTipHandle && top.Handle)
-    top.ToolTipHandle = CreateWindowExA(0, TOOLTIPS_CLASSA, "", TTS_ALWAYSTIP, 0, 0, 0, 0, top.Handle,
-                                        nullptr, GetModuleHandleA(nullptr), nullptr);
+    top.ToolTipHandle = Checked(CreateWindowExA(0, TOOLTIPS_CLASSA, "", TTS_ALWAYSTIP, 0, 0, 0, 0, top.Handle,
+                                                nullptr, GetModuleHandleA(nullptr), nullptr),
+                                FailureWindow);
   return top.ToolTipHandle;
 }
 

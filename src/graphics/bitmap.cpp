@@ -1,6 +1,10 @@
 #include "brimlo/graphics/bitmap.h"
 
 #include "brimlo/graphics/canvas.h"
+#include "lists/file_save.h"
+#include "lists/report.h"
+
+#include <algorithm>
 
 #include <climits>
 #include <cstdint>
@@ -15,7 +19,6 @@ namespace {
 constexpr UINT kLoadFromFile = 0x10;        // LR_LOADFROMFILE
 constexpr UINT kLoadTransparent = 0x20;     // LR_LOADTRANSPARENT
 constexpr UINT kCopyFromResource = 0x4000;  // LR_COPYFROMRESOURCE
-constexpr DWORD kImageAndNotMask = 0x00220326;  // DSna
 
 // A memory context compatible with `like` holding `object`, restored and
 // deleted at the end of the scope. `ok` tells whether the selection worked: a
@@ -54,7 +57,7 @@ HBITMAP CopyOf(HBITMAP h) {
   BITMAP bm{};
   if (!h || !GetObjectA(h, sizeof bm, &bm) || bm.bmWidth <= 0 || bm.bmHeight <= 0) return nullptr;
   bm.bmBits = nullptr;  // a DIB section reports its bits; the copy gets its own
-  HBITMAP copy = CreateBitmapIndirect(&bm);
+  HBITMAP copy = Checked(CreateBitmapIndirect(&bm), FailureGdiObject);
   if (!copy) return nullptr;
 
   // Palette depths keep their indexes and colour table; deeper ones go through
@@ -175,6 +178,7 @@ void TBitmap::MakeMask(HDC dc) {
   // A null dc makes the memory contexts compatible with the screen.
   const BITMAP bm = DescriptionOf(Handle);
   HBITMAP mask = CreateBitmap(bm.bmWidth, bm.bmHeight, 1, 1, nullptr);
+  if (!mask && bm.bmWidth > 0 && bm.bmHeight > 0) ReportFailure(FailureGdiObject, GetLastError());
   {
     MemoryContext image(dc, Handle);
     MemoryContext monochrome(dc, mask);
@@ -186,14 +190,10 @@ void TBitmap::MakeMask(HDC dc) {
                            : TransparentColor == RGB(0, 0, 0)     ? NOTSRCCOPY
                                                                   : BLACKNESS;
       BitBlt(monochrome.dc, 0, 0, bm.bmWidth, bm.bmHeight, image.dc, 0, 0, select);
-      BitBlt(image.dc, 0, 0, bm.bmWidth, bm.bmHeight, monochrome.dc, 0, 0, kImageAndNotMask);
     } else if (image.ok && monochrome.ok) {
       // Colour to monochrome: the background colour becomes 1, all else 0.
       SetBkColor(image.dc, TransparentColor);
       BitBlt(monochrome.dc, 0, 0, bm.bmWidth, bm.bmHeight, image.dc, 0, 0, SRCCOPY);
-      // Monochrome to colour: 1 is the background colour, 0 black, so the XOR
-      // blackens exactly the transparent pixels.
-      BitBlt(image.dc, 0, 0, bm.bmWidth, bm.bmHeight, monochrome.dc, 0, 0, SRCINVERT);
     }
   }
   SetMask(mask);
@@ -201,14 +201,15 @@ void TBitmap::MakeMask(HDC dc) {
 
 void TBitmap::LoadFromFile(const char* name) {
   const UINT flags = kLoadFromFile | (Transparent ? kLoadTransparent : 0);
-  Replace(static_cast<HBITMAP>(LoadImageA(nullptr, NonNull(name), IMAGE_BITMAP, 0, 0, flags)));
+  Replace(static_cast<HBITMAP>(
+      Checked(LoadImageA(nullptr, NonNull(name), IMAGE_BITMAP, 0, 0, flags), FailureFileRead)));
   Changed(true);
 }
 
 void TBitmap::LoadFromResource(const char* name) {
   const UINT flags = kCopyFromResource | (Transparent ? kLoadTransparent : 0);
-  Replace(static_cast<HBITMAP>(
-      LoadImageA(GetModuleHandleA(nullptr), NonNull(name), IMAGE_BITMAP, 0, 0, flags)));
+  Replace(static_cast<HBITMAP>(Checked(
+      LoadImageA(GetModuleHandleA(nullptr), NonNull(name), IMAGE_BITMAP, 0, 0, flags), FailureFileRead)));
   Changed(true);
 }
 
@@ -231,8 +232,13 @@ void TBitmap::SaveToFile(const char* name) {
   const size_t stride = static_cast<size_t>(stride64);
   const size_t imageSize = static_cast<size_t>(imageSize64);
 
-  std::unique_ptr<unsigned char[]> rows(new (std::nothrow) unsigned char[imageSize]);
-  if (!rows) return;
+  // The header and the rows in one block, written at once.
+  std::unique_ptr<unsigned char[]> file(new (std::nothrow) unsigned char[kHeaderSize + imageSize]);
+  if (!file) {
+    ReportFailure(FailureFileWrite, ERROR_NOT_ENOUGH_MEMORY);
+    return;
+  }
+  unsigned char* const rows = file.get() + kHeaderSize;
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
   info.bmiHeader.biWidth = bm.bmWidth;
@@ -242,7 +248,7 @@ void TBitmap::SaveToFile(const char* name) {
   info.bmiHeader.biCompression = BI_RGB;
   HDC dc = CreateCompatibleDC(nullptr);
   const int lines =
-      GetDIBits(dc, Handle, 0, static_cast<UINT>(bm.bmHeight), rows.get(), &info, DIB_RGB_COLORS);
+      GetDIBits(dc, Handle, 0, static_cast<UINT>(bm.bmHeight), rows, &info, DIB_RGB_COLORS);
   DeleteDC(dc);
   if (lines != bm.bmHeight) return;
   // The row ends are zero in the file; GetDIBits does not promise that.
@@ -250,7 +256,8 @@ void TBitmap::SaveToFile(const char* name) {
   for (size_t y = 0; y < static_cast<size_t>(bm.bmHeight); ++y)
     for (size_t x = used; x < stride; ++x) rows[y * stride + x] = 0;
 
-  unsigned char header[kHeaderSize] = {};
+  unsigned char* const header = file.get();
+  std::fill(header, rows, static_cast<unsigned char>(0));
   header[0] = 'B';
   header[1] = 'M';
   PutU32(header + 2, static_cast<uint32_t>(kHeaderSize + imageSize));
@@ -262,12 +269,9 @@ void TBitmap::SaveToFile(const char* name) {
   PutU16(header + 28, 24);
   PutU32(header + 34, static_cast<uint32_t>(imageSize));
 
-  FILE* file = std::fopen(NonNull(name), "wb");
-  if (!file) return;
-  const bool written = std::fwrite(header, 1, kHeaderSize, file) == kHeaderSize &&
-                       std::fwrite(rows.get(), 1, imageSize, file) == imageSize;
-  // A short file would be a broken image: leave none instead.
-  if (std::fclose(file) != 0 || !written) std::remove(NonNull(name));
+  // A short file would be a broken image: the old file stays until the new
+  // one is complete.
+  SaveFileReplacing(NonNull(name), reinterpret_cast<const char*>(file.get()), kHeaderSize + imageSize);
 }
 
 void TBitmap::Assign(const TBitmap& source) {
@@ -298,14 +302,26 @@ void TBitmap::StretchDraw(HDC dc, int x, int y, int width, int height) {
   Blit(dc, x, y, width, height, true, Handle, SRCCOPY);
 }
 
-void TBitmap::DrawTransparent(HDC dc, int x, int y) {
-  Blit(dc, x, y, 0, 0, false, Mask, SRCAND);
-  Blit(dc, x, y, 0, 0, false, Handle, SRCPAINT);
+// The image keeps its transparent colour, so it is laid over the
+// background in three steps: background XOR image, AND the mask (its 1s,
+// the transparent pixels, keep what is there; its 0s clear it), XOR the
+// image again. Where the mask is 1 the background comes back, elsewhere the
+// image shows. A monochrome mask reaches a colour context through its text
+// (0) and background (1) colours, which must be black and white.
+void TBitmap::BlitTransparent(HDC dc, int x, int y, int width, int height, bool stretch) {
+  const COLORREF text = SetTextColor(dc, RGB(0, 0, 0));
+  const COLORREF back = SetBkColor(dc, RGB(255, 255, 255));
+  Blit(dc, x, y, width, height, stretch, Handle, SRCINVERT);
+  Blit(dc, x, y, width, height, stretch, Mask, SRCAND);
+  Blit(dc, x, y, width, height, stretch, Handle, SRCINVERT);
+  SetTextColor(dc, text);
+  SetBkColor(dc, back);
 }
 
+void TBitmap::DrawTransparent(HDC dc, int x, int y) { BlitTransparent(dc, x, y, 0, 0, false); }
+
 void TBitmap::StretchDrawTransparent(HDC dc, int x, int y, int width, int height) {
-  Blit(dc, x, y, width, height, true, Mask, SRCAND);
-  Blit(dc, x, y, width, height, true, Handle, SRCPAINT);
+  BlitTransparent(dc, x, y, width, height, true);
 }
 
 }  // namespace brimlo

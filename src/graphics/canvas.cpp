@@ -1,4 +1,5 @@
 #include "brimlo/graphics/canvas.h"
+#include "lists/report.h"
 
 #include "brimlo/graphics/bitmap.h"
 
@@ -54,7 +55,7 @@ bool TCanvas::BeginDraw() {
   } else {
     // GetDC(null) is the whole screen: a control without a window draws nothing.
     if (!Owner || !Owner->Handle) return false;
-    DC = GetDC(Owner->Handle);
+    DC = Checked(GetDC(Owner->Handle), FailureGdiObject);
   }
   if (!DC) return false;
   PreviousFont = SelectObject(DC, Font.Handle);

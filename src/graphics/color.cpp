@@ -1,4 +1,5 @@
 #include "brimlo/graphics/color.h"
+#include "lists/report.h"
 
 namespace brimlo {
 
@@ -57,7 +58,7 @@ void TPen::Recreate() {
   lp.lopnStyle = static_cast<UINT>(Style);
   lp.lopnWidth.x = Width;
   lp.lopnColor = Color;
-  Handle = CreatePenIndirect(&lp);
+  Handle = Checked(CreatePenIndirect(&lp), FailureGdiObject);
 }
 
 TBrush::TBrush(int style, COLORREF color, int hatch) : Color(color), Style(style), Hatch(hatch) {
@@ -101,7 +102,7 @@ void TBrush::Recreate() {
   lb.lbStyle = static_cast<UINT>(Style);
   lb.lbColor = Color;
   lb.lbHatch = static_cast<ULONG_PTR>(Hatch);
-  Handle = CreateBrushIndirect(&lb);
+  Handle = Checked(CreateBrushIndirect(&lb), FailureGdiObject);
 }
 
 }  // namespace brimlo

@@ -1,4 +1,5 @@
 #include "brimlo/graphics/cursor.h"
+#include "lists/report.h"
 
 #include "brimlo/core/control.h"
 
@@ -15,9 +16,10 @@ template <class Kind>
 void LoadInto(Kind& k, const char* name, bool fromFile) {
   constexpr bool isCursor = std::is_same<Kind, TCursor>::value;
   const UINT type = isCursor ? IMAGE_CURSOR : IMAGE_ICON;
-  HANDLE h = fromFile ? LoadImageA(nullptr, StrOrEmpty(name), type, 0, 0, LR_LOADFROMFILE)
-                      : LoadImageA(GetModuleHandleA(nullptr), StrOrEmpty(name), type, 0, 0,
-                                   LR_COPYFROMRESOURCE);
+  HANDLE h = Checked(fromFile ? LoadImageA(nullptr, StrOrEmpty(name), type, 0, 0, LR_LOADFROMFILE)
+                              : LoadImageA(GetModuleHandleA(nullptr), StrOrEmpty(name), type, 0, 0,
+                                           LR_COPYFROMRESOURCE),
+                     FailureFileRead);
   k.Handle = static_cast<decltype(k.Handle)>(h);
   ICONINFO info{};
   if (!GetIconInfo(static_cast<HICON>(h), &info)) info = ICONINFO{};

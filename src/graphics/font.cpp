@@ -1,4 +1,5 @@
 #include "brimlo/graphics/font.h"
+#include "lists/report.h"
 
 #include "brimlo/core/control.h"
 
@@ -44,7 +45,7 @@ int PointsOf(LONG height) {
 // Replaces f's handle by a font built from lf; the old one goes only after
 // the new one was made, so a description read from it stays valid meanwhile.
 void Rebuild(TFont& f, const LOGFONTA& lf) {
-  HFONT made = CreateFontIndirectA(&lf);
+  HFONT made = Checked(CreateFontIndirectA(&lf), FailureGdiObject);
   if (f.Handle) DeleteObject(f.Handle);
   f.Handle = made;
 }

@@ -1,4 +1,5 @@
 #include "brimlo/graphics/imagelist.h"
+#include "lists/report.h"
 
 namespace brimlo {
 
@@ -8,7 +9,7 @@ constexpr UINT kRecreateFlags = ILC_COLOR32 | ILC_MASK;    // 0x21
 }  // namespace
 
 TImageList::TImageList() {
-  Handle = ImageList_Create(Width, Height, kConstructFlags, Grow, Grow);
+  Handle = Checked(ImageList_Create(Width, Height, kConstructFlags, Grow, Grow), FailureImageList);
 }
 
 TImageList::~TImageList() {
@@ -17,7 +18,7 @@ TImageList::~TImageList() {
 
 void TImageList::Recreate() {
   if (Handle) ImageList_Destroy(Handle);
-  Handle = ImageList_Create(Width, Height, kRecreateFlags, Grow, Grow);
+  Handle = Checked(ImageList_Create(Width, Height, kRecreateFlags, Grow, Grow), FailureImageList);
 }
 
 void TImageList::Redraw() {

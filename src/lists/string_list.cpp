@@ -1,6 +1,8 @@
 #include "brimlo/lists/string_list.h"
 
 #include "lists/exact_array.h"
+#include "lists/file_save.h"
+#include "lists/report.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -151,7 +153,10 @@ void TStringList::LoadFromFile(const char* fileName) {
   // Binary: the line ends are recognised here, the same on every platform,
   // and a Ctrl-Z byte does not end the file early.
   std::FILE* file = std::fopen(fileName, "rb");
-  if (!file) return;
+  if (!file) {
+    ReportFailure(FailureFileRead, LastSystemError());
+    return;
+  }
   try {
     std::vector<char> buffer(1 << 16);
     std::string line;      // bytes of a line that runs past a buffer's end
@@ -195,13 +200,21 @@ void TStringList::LoadFromFile(const char* fileName) {
 
 void TStringList::SaveToFile(const char* fileName) const {
   if (!fileName) return;
-  std::FILE* file = std::fopen(fileName, "wb");
-  if (!file) return;
-  for (int i = 0; i < Count; ++i) {
-    std::fwrite(Items[i], 1, std::strlen(Items[i]), file);
-    std::fwrite("\r\n", 1, 2, file);
+  std::string bytes;
+  try {
+    std::size_t total = 0;
+    for (int i = 0; i < Count; ++i) total += std::strlen(Items[i]) + 2;
+    bytes.reserve(total);
+    for (int i = 0; i < Count; ++i) {
+      bytes.append(Items[i]);
+      bytes.append("\r\n", 2);
+    }
+  } catch (const std::exception&) {
+    // Out of memory: nothing is written, the old file stays.
+    ReportFailure(FailureFileWrite, 0);
+    return;
   }
-  std::fclose(file);
+  SaveFileReplacing(fileName, bytes.data(), bytes.size());
 }
 
 }  // namespace brimlo

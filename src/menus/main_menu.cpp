@@ -1,4 +1,5 @@
 #include "brimlo/menus/main_menu.h"
+#include "lists/report.h"
 
 #include "menus/menu_list.h"
 
@@ -7,7 +8,7 @@ namespace brimlo {
 using namespace menu_detail;
 
 TMainMenu::TMainMenu() {
-  Handle = CreateMenu();
+  Handle = Checked(CreateMenu(), FailureMenu);
   TagMenu(Handle, this, KindBar);
 }
 
@@ -26,7 +27,7 @@ void Join(TMainMenu& self, int index, TMenuItem* item) {
   Leave(*item);
   InsertSlot({&self.Count, &self.Items, self.Handle}, index, item);
   // Every entry of the bar opens a drop-down, even an empty one.
-  if (!item->SubMenu) item->SubMenu = CreatePopupMenu();
+  if (!item->SubMenu) item->SubMenu = Checked(CreatePopupMenu(), FailureMenu);
   item->OwnerMenu = self.Handle;
   InsertEntry(self.Handle, self.Items, index);
   Redraw(self);

@@ -3,6 +3,7 @@
 #include "menus/menu_list.h"
 
 #include "core/liveness.h"
+#include "lists/report.h"
 
 #include <bitset>
 #include <mutex>
@@ -163,7 +164,7 @@ void Join(TMenuItem& self, int index, TMenuItem* child) {
   InsertSlot({&self.Count, &self.Items, self.SubMenu}, index, child);
   child->Parent = &self;
   if (!self.SubMenu) {
-    self.SubMenu = CreatePopupMenu();
+    self.SubMenu = Checked(CreatePopupMenu(), FailureMenu);
     // Its entry opens the new sub-menu from now on instead of sending a command.
     HMENU menu = MenuOf(self);
     int pos = EntryOf(menu, &self);

@@ -1,4 +1,5 @@
 #include "brimlo/menus/popup_menu.h"
+#include "lists/report.h"
 
 #include "menus/menu_list.h"
 
@@ -7,7 +8,7 @@ namespace brimlo {
 using namespace menu_detail;
 
 TPopupMenu::TPopupMenu() {
-  Handle = CreatePopupMenu();
+  Handle = Checked(CreatePopupMenu(), FailureMenu);
   TagMenu(Handle, this, KindPopup);
 }
 

@@ -27,14 +27,8 @@ struct Noticed {
   }
 };
 
-// What MakeMask leaves of an image: the pixels of its corner colour black...
-std::vector<COLORREF> Blackened(std::vector<COLORREF> px) {
-  const COLORREF key = px[0];
-  for (auto& c : px)
-    if (c == key) c = 0;
-  return px;
-}
-// ...and the mask it makes: 1 (white) exactly there.
+// The mask MakeMask makes: 1 (white) exactly where the image has its corner
+// colour. The image itself keeps every pixel.
 std::vector<COLORREF> MaskFor(const std::vector<COLORREF>& px) {
   std::vector<COLORREF> out;
   for (COLORREF c : px) out.push_back(c == px[0] ? RGB(255, 255, 255) : 0);
@@ -67,8 +61,8 @@ TEST(BitmapSave, RowsArePaddedAndStoredBottomUp) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
     TBitmap b;
     b.SetHandle(MakeBitmap(c.w, c.h, 32, Pattern));
-    // The pixels as the Handle write left them (corner colour blackened).
-    const auto px = Blackened(Expected(c.w, c.h, Pattern));
+    // The pixels as they were made: the Handle write keeps them.
+    const auto px = Expected(c.w, c.h, Pattern);
 
     std::remove(path.c_str());
     b.SaveToFile(path.c_str());
@@ -196,13 +190,13 @@ TEST(BitmapLoad, MasksThePixelsOfTheTopLeftColour) {
     EXPECT_EQ(b.TransparentColor, kRed);  // as the load's Refresh read it
     EXPECT_EQ(b.GetWidth(), kRedCornerWidth);
     EXPECT_EQ(b.GetHeight(), kRedCornerHeight);
-    EXPECT_EQ(PixelsOf(b.GetHandle()), Blackened(RedCorner()));
+    EXPECT_EQ(PixelsOf(b.GetHandle()), RedCorner()) << "loading keeps every pixel";
     BITMAP mask{};
     ASSERT_TRUE(GetObjectA(b.GetMask(), sizeof mask, &mask));
     EXPECT_EQ(mask.bmBitsPixel, 1);
     EXPECT_EQ(PixelsOf(b.GetMask()), MaskFor(RedCorner()));
-    // A new Refresh reads the corner as the mask left it.
-    EXPECT_EQ(b.GetTransparentColor(), RGB(0, 0, 0));
+    // A new Refresh reads the same corner: masking changed no pixel.
+    EXPECT_EQ(b.GetTransparentColor(), kRed);
   }
 }
 
@@ -227,7 +221,7 @@ TEST(BitmapLoad, TransparentAsksTheLoaderForTheWindowColour) {
         b.LoadFromResource("REDCORNER8");
       ASSERT_NE(b.GetHandle(), nullptr);
       EXPECT_EQ(b.TransparentColor, kRed);
-      EXPECT_EQ(PixelsOf(b.GetHandle()), Blackened(want));
+      EXPECT_EQ(PixelsOf(b.GetHandle()), want);
       EXPECT_EQ(PixelsOf(b.GetMask()), MaskFor(want));
       EXPECT_EQ(b.GetTransparent(), transparent);
     }
@@ -323,7 +317,7 @@ TEST(BitmapCopy, AssignMakesAnIndependentCopy) {
   EXPECT_EQ(b.GetWidth(), kRedCornerWidth);
   EXPECT_EQ(b.GetHeight(), kRedCornerHeight);
   EXPECT_EQ(PixelsOf(b.GetHandle()), source);
-  // Its mask is made afresh from the copy, whose corner is black by now.
+  // Its mask is made afresh from the copy, whose pixels are the source's.
   EXPECT_EQ(PixelsOf(b.GetMask()), MaskFor(source));
   EXPECT_EQ(g_notices, 1);
   EXPECT_EQ(g_noticed, &b);
@@ -382,7 +376,7 @@ TEST(BitmapCopy, AssignHandleLeavesTheCallersBitmap) {
       EXPECT_NE(b.GetHandle(), c.h);
       EXPECT_EQ(b.GetWidth(), w);
       EXPECT_EQ(b.GetHeight(), h);
-      EXPECT_EQ(PixelsOf(b.GetHandle()), Blackened(c.pixels));
+      EXPECT_EQ(PixelsOf(b.GetHandle()), c.pixels);
       EXPECT_EQ(PixelsOf(b.GetMask()), MaskFor(c.pixels));
     }
     EXPECT_EQ(GetObjectType(c.h), DWORD(OBJ_BITMAP)) << "still the caller's";
@@ -402,8 +396,8 @@ TEST(BitmapCopy, HandleWriteHandsTheBitmapOver) {
     b.SetHandle(first);
     EXPECT_EQ(b.GetHandle(), first);
     EXPECT_EQ(b.GetWidth(), 4);
-    // The image itself was masked in place.
-    EXPECT_EQ(PixelsOf(first), Blackened(Expected(4, 3, Pattern)));
+    // The image itself keeps its pixels.
+    EXPECT_EQ(PixelsOf(first), Expected(4, 3, Pattern));
     const HBITMAP firstMask = b.GetMask();
     ASSERT_NE(firstMask, nullptr);
 
@@ -421,7 +415,7 @@ TEST(BitmapCopy, HandleWriteHandsTheBitmapOver) {
   EXPECT_EQ(GetObjectType(secondMask), 0u) << "and its mask";
 }
 
-TEST(BitmapDraw, OpaqueShowsBlackAndTransparentShowsTheBackground) {
+TEST(BitmapDraw, OpaqueShowsTheImageAndTransparentShowsTheBackground) {
   const COLORREF bg = RGB(10, 200, 30);
   const int tw = 16, th = 10, x0 = 2, y0 = 3;
   enum Kind { Draw, StretchDraw, DrawTransparent, StretchDrawTransparent };
@@ -437,7 +431,6 @@ TEST(BitmapDraw, OpaqueShowsBlackAndTransparentShowsTheBackground) {
   TBitmap b;
   b.LoadFromResource("REDCORNER");
   const auto& original = RedCorner();
-  const auto masked = Blackened(original);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     HBITMAP target = MakeBitmap(tw, th, 32, [&](int, int) { return bg; });
@@ -462,7 +455,7 @@ TEST(BitmapDraw, OpaqueShowsBlackAndTransparentShowsTheBackground) {
           continue;
         }
         const size_t i = size_t((y - y0) / c.scale) * kRedCornerWidth + (x - x0) / c.scale;
-        want.push_back(transparent && original[i] == kRed ? bg : masked[i]);
+        want.push_back(transparent && original[i] == kRed ? bg : original[i]);
       }
     EXPECT_EQ(PixelsOf(target), want);
     DeleteObject(target);
@@ -495,7 +488,7 @@ TEST(CanvasBitmap, DrawsOnTheOwnersWindow) {
   };
   std::vector<COLORREF> opaque, transparent;
   for (COLORREF c : RedCorner()) {
-    opaque.push_back(c == kRed ? RGB(0, 0, 0) : c);
+    opaque.push_back(c);
     transparent.push_back(c == kRed ? bg : c);
   }
   EXPECT_EQ(area(10, 20), opaque);

@@ -15,8 +15,8 @@ namespace {
 
 const COLORREF kBlue = RGB(0, 0, 255), kGreen = RGB(10, 200, 30), kYellow = RGB(255, 255, 0);
 
-// A 16 x 16 image: left half (with the corner) red, right half blue. As a
-// TBitmap's image its red is black by now, the colour AddMasked is given.
+// A 16 x 16 image: left half (with the corner) red, right half blue; red is
+// the colour AddMasked is given.
 void MakeHalves(TBitmap& b) {
   b.SetHandle(MakeBitmap(16, 16, 32, [](int x, int) { return x < 8 ? kRed : kBlue; }));
 }
@@ -83,7 +83,7 @@ TEST(ImageList, NewAndRecreatedLists) {
   image.SetHandle(MakeBitmap(24, 24, 32, Pattern));
   list.SetWidth(24);
   list.SetHeight(24);
-  list.AddMasked(image, 0);
+  list.AddMasked(image, kRed);
   ASSERT_EQ(list.GetCount(), 1);
   list.Recreate();
   EXPECT_EQ(list.GetCount(), 0);
@@ -93,7 +93,7 @@ TEST(ImageList, NewAndRecreatedLists) {
     EXPECT_EQ(flags, UINT(ILC_COLOR32 | ILC_MASK));
   }
   // The new list's store is 32-bit whatever the screen is.
-  list.AddMasked(image, 0);
+  list.AddMasked(image, kRed);
   IMAGEINFO info{};
   ASSERT_TRUE(ImageList_GetImageInfo(list.Handle, 0, &info));
   BITMAP bm{};
@@ -107,7 +107,7 @@ TEST(ImageList, ImagesComeAndGo) {
   MakeHalves(image);
   EXPECT_EQ(list.Add(image, noMask), 0);
   EXPECT_EQ(list.Add(image, image), 1);
-  list.AddMasked(image, 0);
+  list.AddMasked(image, kRed);
   brimlo::TIcon icon;
   EXPECT_EQ(list.AddIcon(icon), 3);
   brimlo::TCursor cursor;
@@ -124,8 +124,8 @@ TEST(ImageList, ImagesComeAndGo) {
   EXPECT_EQ(list.Count, 0);
 
   // A new image size empties the list.
-  list.AddMasked(image, 0);
-  list.AddMasked(image, 0);
+  list.AddMasked(image, kRed);
+  list.AddMasked(image, kRed);
   list.SetWidth(32);
   EXPECT_EQ(list.GetCount(), 0);
   EXPECT_EQ(IconSize(list), std::make_pair(32, 16));
@@ -138,7 +138,7 @@ TEST(ImageList, DrawPassesBothStyleWords) {
   TImageList list;
   TBitmap image;
   MakeHalves(image);
-  list.AddMasked(image, 0);  // the left half is transparent
+  list.AddMasked(image, kRed);  // the left half is transparent
   list.SetBkColor(kYellow);  // shows there unless ILD_TRANSPARENT
   const COLORREF white = RGB(255, 255, 255), black = RGB(0, 0, 0);
   struct Case {
@@ -193,7 +193,7 @@ TEST(ImageList, GetBitmapAndGetMaskCopyTheWholeStore) {
   TImageList list;
   TBitmap image;
   MakeHalves(image);
-  for (int i = 0; i < 3; ++i) list.AddMasked(image, 0);
+  for (int i = 0; i < 3; ++i) list.AddMasked(image, kRed);
   IMAGEINFO info{};
   ASSERT_TRUE(ImageList_GetImageInfo(list.Handle, 2, &info));
   BITMAP store{};
@@ -209,11 +209,8 @@ TEST(ImageList, GetBitmapAndGetMaskCopyTheWholeStore) {
   ASSERT_NE(copy.GetHandle(), nullptr);
   EXPECT_EQ(copy.GetWidth(), store.bmWidth);
   EXPECT_EQ(copy.GetHeight(), store.bmHeight);
-  // The copy holds the store as its own masking left it; the store is unchanged.
-  std::vector<COLORREF> blackened = storePixels;
-  for (COLORREF& c : blackened)
-    if (c == storePixels[0]) c = 0;
-  EXPECT_EQ(PixelsOf(copy.GetHandle()), blackened);
+  // The copy holds the store's pixels as they are; the store is unchanged.
+  EXPECT_EQ(PixelsOf(copy.GetHandle()), storePixels);
   EXPECT_EQ(StorePixels(info.hbmImage), storePixels);
 
   TBitmap mask;
@@ -239,7 +236,7 @@ TEST(ImageList, GetIconAndGetCursorExtractAnImage) {
   TImageList list;
   TBitmap image;
   MakeHalves(image);
-  list.AddMasked(image, 0);
+  list.AddMasked(image, kRed);
   brimlo::TIcon icon;
   brimlo::TCursor cursor;
   icon.OnChange = CountNotice<brimlo::TIcon>;
@@ -295,7 +292,7 @@ TEST(ImageList, RedrawsItsWindowOnlyAfterVisibleChanges) {
       {"Width", true, [&] { list.SetWidth(16); }},
       {"Height", true, [&] { list.SetHeight(16); }},
       {"BkColor", true, [&] { list.SetBkColor(kYellow); }},
-      {"AddMasked", true, [&] { list.AddMasked(image, 0); }},
+      {"AddMasked", true, [&] { list.AddMasked(image, kRed); }},
       {"Add", false, [&] { list.Add(image, noMask); }},
       {"AddIcon", false, [&] { list.AddIcon(icon); }},
       {"AddCursor", false, [&] { list.AddCursor(cursor); }},

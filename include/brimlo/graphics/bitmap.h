@@ -56,15 +56,19 @@ struct TBitmap {
   TCanvas* GetCanvas();
 
   void Refresh();
-  // Marks the pixels of TransparentColor in a new Mask and turns them black in
-  // the image. dc null means the screen.
+  // Marks the pixels of TransparentColor in a new Mask (1 where the pixel has
+  // that colour); the image itself is left as it is. dc null means the
+  // screen.
   void MakeMask(HDC dc = nullptr);
 
   void LoadFromFile(const char* name);
   void LoadFromResource(const char* name);
   // The executable's bitmap resource of that name, else the file.
   void Load(const char* name);
-  // Writes a 24-bit BMP; nothing at all when there is no image or on failure.
+  // Writes a 24-bit BMP; nothing at all when there is no image. The file is
+  // written beside the target first and replaces it only once complete: when
+  // writing fails (a full disk, a read-only folder or file) the old file is
+  // intact, the new one is gone and FailureFileWrite is reported.
   void SaveToFile(const char* name);
 
   void Assign(const TBitmap& source);
@@ -82,6 +86,7 @@ struct TBitmap {
   // Refresh, mask and notice after the image was replaced.
   void Changed(bool notify);
   void Blit(HDC dc, int x, int y, int width, int height, bool stretch, HBITMAP source, DWORD rop);
+  void BlitTransparent(HDC dc, int x, int y, int width, int height, bool stretch);
 };
 
 // Draw the bitmap on the canvas's window, inside one drawing bracket; nothing

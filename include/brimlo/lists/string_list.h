@@ -40,10 +40,15 @@ struct TStringList {
   void SetText(const char* value);
 
   // Replaces the contents by the file's lines (ended by CR LF, LF or CR). A
-  // file that cannot be opened leaves the list empty.
+  // file that cannot be opened leaves the list empty (reported as
+  // FailureFileRead).
   void LoadFromFile(const char* fileName);
-  // Every string followed by CR LF; nothing happens if the file cannot be
-  // opened.
+  // Every string followed by CR LF. The bytes go to a new file beside the
+  // target ("<fileName>.~0", or the next free number), which replaces the
+  // target only once it is complete: when writing fails (a full disk, a
+  // read-only folder or file) the old file is intact, the new one is gone,
+  // FailureFileWrite is reported. A null name writes nothing. The replaced
+  // file's own attributes are not kept.
   void SaveToFile(const char* fileName) const;
 };
 

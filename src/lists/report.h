@@ -2,7 +2,7 @@
 // handler. Standard C++ only, so that the lists build everywhere.
 #pragma once
 
-#include "brimlo/core/failure.h"
+#include "brimlo/lists/failure.h"
 
 namespace brimlo {
 
@@ -12,5 +12,14 @@ void ReportFailure(const char* what, unsigned long error);
 // The error the system gave for the last call that failed on this thread:
 // GetLastError() on Windows, errno elsewhere.
 unsigned long LastSystemError();
+
+// Hands back what a creating call returned, reporting what (with the call's
+// error) when it is null. Wraps the call directly, so that nothing runs
+// between it and the error read.
+template <class Handle>
+Handle Checked(Handle made, const char* what) {
+  if (!made) ReportFailure(what, LastSystemError());
+  return made;
+}
 
 }  // namespace brimlo

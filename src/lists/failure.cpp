@@ -1,4 +1,4 @@
-#include "core/report.h"
+#include "lists/report.h"
 
 #include <atomic>
 #include <cerrno>

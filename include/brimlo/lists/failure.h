@@ -1,7 +1,8 @@
-// The one way the library reports what the system refused. Without a handler
-// it stays silent: a failed creation leaves the handle null, a file that
-// cannot be read leaves the object empty, a save that cannot be written leaves
-// the old file as it was.
+// The one way the library reports what the system refused (in the lowest
+// area, since the lists report the files they cannot read or write). Without
+// a handler it stays silent: a failed creation leaves the handle null, a
+// file that cannot be read leaves the object empty, a save that cannot be
+// written leaves the old file as it was.
 #pragma once
 
 namespace brimlo {

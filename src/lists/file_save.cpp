@@ -1,0 +1,88 @@
+#include "lists/file_save.h"
+
+#include "lists/report.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace brimlo {
+
+namespace {
+
+constexpr int MaxTemporaryNames = 100;
+
+std::string TemporaryName(const char* name, int n) { return std::string(name) + ".~" + std::to_string(n); }
+
+bool Fail(unsigned long error) {
+  ReportFailure(FailureFileWrite, error);
+  return false;
+}
+
+}  // namespace
+
+#ifdef _WIN32
+
+bool SaveFileReplacing(const char* name, const char* data, std::size_t size) {
+  if (!name || !*name) return Fail(ERROR_INVALID_NAME);
+  std::string temporary;
+  HANDLE file = INVALID_HANDLE_VALUE;
+  for (int n = 0; n < MaxTemporaryNames && file == INVALID_HANDLE_VALUE; ++n) {
+    temporary = TemporaryName(name, n);
+    file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) return Fail(GetLastError());
+  }
+  if (file == INVALID_HANDLE_VALUE) return Fail(GetLastError());
+
+  DWORD error = 0;
+  // WriteFile takes at most 4 GiB a call; smaller pieces keep each one short.
+  constexpr std::size_t Piece = std::size_t(1) << 26;
+  for (std::size_t done = 0; done < size && !error;) {
+    const DWORD want = static_cast<DWORD>(size - done < Piece ? size - done : Piece);
+    DWORD wrote = 0;
+    if (!WriteFile(file, data + done, want, &wrote, nullptr))
+      error = GetLastError();
+    else if (wrote != want)
+      error = ERROR_DISK_FULL;
+    done += wrote;
+  }
+  if (!error && !FlushFileBuffers(file)) error = GetLastError();
+  if (!CloseHandle(file) && !error) error = GetLastError();
+  if (!error && !MoveFileExA(temporary.c_str(), name, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    error = GetLastError();
+  if (!error) return true;
+  DeleteFileA(temporary.c_str());
+  return Fail(error);
+}
+
+#else
+
+bool SaveFileReplacing(const char* name, const char* data, std::size_t size) {
+  if (!name || !*name) return Fail(ENOENT);
+  std::string temporary;
+  std::FILE* file = nullptr;
+  for (int n = 0; n < MaxTemporaryNames && !file; ++n) {
+    temporary = TemporaryName(name, n);
+    file = std::fopen(temporary.c_str(), "wbx");
+    if (!file && errno != EEXIST) return Fail(LastSystemError());
+  }
+  if (!file) return Fail(LastSystemError());
+  // A failing call that leaves errno 0 still fails.
+  auto failed = [] { return errno ? static_cast<unsigned long>(errno) : static_cast<unsigned long>(EIO); };
+  errno = 0;
+  unsigned long error = 0;
+  if (std::fwrite(data, 1, size, file) != size || std::fflush(file) != 0) error = failed();
+  if (std::fclose(file) != 0 && !error) error = failed();
+  if (!error && std::rename(temporary.c_str(), name) != 0) error = failed();
+  if (!error) return true;
+  std::remove(temporary.c_str());
+  return Fail(error);
+}
+
+#endif
+
+}  // namespace brimlo
