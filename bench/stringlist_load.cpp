@@ -1,77 +1,88 @@
-// Loading a large text file into a string list against a plain reader that
-// splits the same file with std::getline into a vector, in one run.
+// Loading a text file of 4,000,000 lines into a TStringList against reading
+// it with a std::getline loop into a std::vector<std::string>, and the cost
+// per line at 1 and 4 million, which stays flat when the list grows
+// geometrically. The lines end with LF, so that both readers make the same
+// strings.
 #include "brimlo/lists/string_list.h"
 
-#include <chrono>
-#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "timing.h"
+
 namespace {
 
-double Seconds(std::chrono::steady_clock::time_point since) {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+constexpr int Rounds = 3;
+
+std::string TempFile(const char* name) {
+  char dir[MAX_PATH] = {};
+  GetTempPathA(sizeof dir, dir);
+  return std::string(dir) + name;
 }
 
-// 1,000,000 lines of about 50 bytes, ended by CR LF, LF and CR in turn.
-void WriteInput(const char* path) {
+bool WriteInput(const std::string& path, int count) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
   std::string chunk;
-  const char* ends[] = {"\r\n", "\n", "\r"};
-  std::FILE* f = std::fopen(path, "wb");
-  if (!f) return;
-  for (int i = 0; i < 1000000; ++i) {
-    char line[64];
-    int n = std::snprintf(line, sizeof line, "line %07d of the generated input, some padding", i);
-    chunk.append(line, n);
-    chunk += ends[i % 3];
+  char line[64];
+  for (int i = 0; i < count; ++i) {
+    int n = std::snprintf(line, sizeof line, "line %07d of the input%.*s\n", i, i % 7, "padding");
+    chunk.append(line, static_cast<size_t>(n));
     if (chunk.size() > (1u << 20)) {
       std::fwrite(chunk.data(), 1, chunk.size(), f);
       chunk.clear();
     }
   }
   std::fwrite(chunk.data(), 1, chunk.size(), f);
-  std::fclose(f);
+  return std::fclose(f) == 0;
 }
 
-// The reference: getline on LF, then CR splits inside each piece.
-size_t PlainRead(const char* path) {
+size_t GetlineRead(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::vector<std::string> lines;
-  std::string piece;
-  while (std::getline(in, piece)) {
-    size_t start = 0;
-    for (size_t cr; (cr = piece.find('\r', start)) != std::string::npos; start = cr + 1)
-      if (cr + 1 < piece.size() || start < cr) lines.emplace_back(piece, start, cr - start);
-    if (start < piece.size()) lines.emplace_back(piece, start, std::string::npos);
-  }
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(line);
   return lines.size();
+}
+
+// Loads the file in both ways; false when they disagree on the count.
+bool Measure(const std::string& path, int count, bench::Pair& pair) {
+  int loaded = 0;
+  size_t read = 0;
+  const double library = bench::Seconds([&] {
+    brimlo::TStringList list;
+    list.LoadFromFile(path.c_str());
+    loaded = list.GetCount();
+  });
+  const double plain = bench::Seconds([&] { read = GetlineRead(path); });
+  pair.Add(library, plain);
+  return loaded == count && read == static_cast<size_t>(count);
 }
 
 }  // namespace
 
 int main() {
-  const char* path = "stringlist_load_input.txt";
-  WriteInput(path);
-  double list = 0, plain = 0;
-  int count = 0;
-  size_t plainCount = 0;
-  const int rounds = 3;
-  for (int r = 0; r < rounds; ++r) {
-    auto t = std::chrono::steady_clock::now();
-    {
-      brimlo::TStringList strings;
-      strings.LoadFromFile(path);
-      count = strings.GetCount();
-    }
-    list += Seconds(t);
-    t = std::chrono::steady_clock::now();
-    plainCount = PlainRead(path);
-    plain += Seconds(t);
+  const std::string small = TempFile("brimlo_bench_1M.txt"), large = TempFile("brimlo_bench_4M.txt");
+  if (!WriteInput(small, 1000000) || !WriteInput(large, 4000000)) {
+    std::printf("cannot write the input files\n");
+    return 1;
   }
-  std::remove(path);
-  std::printf("%-26s %8.3f s  (%d lines)\n", "TStringList::LoadFromFile", list / rounds, count);
-  std::printf("%-26s %8.3f s  (%zu lines)\n", "getline into a vector", plain / rounds, plainCount);
-  std::printf("RESULT stringlist_load %.2f x\n", list / plain);
-  return count == 1000000 ? 0 : 1;
+  bench::Pair load1M, load4M;
+  bool agree = true;
+  for (int r = 0; r < Rounds; ++r) {
+    agree = Measure(small, 1000000, load1M) && agree;
+    agree = Measure(large, 4000000, load4M) && agree;
+  }
+  std::remove(small.c_str());
+  std::remove(large.c_str());
+  if (!agree) {
+    std::printf("the readers disagree on the number of lines\n");
+    return 1;
+  }
+  load1M.Print("stringlist_load_1M", 1000000, "line");
+  load4M.Print("stringlist_load_4M", 4000000, "line");
+  const double perLine1M = bench::Median(load1M.library) / 1e6, perLine4M = bench::Median(load4M.library) / 4e6;
+  std::printf("RESULT stringlist_load_per_line_4M_over_1M %.2f x\n", perLine4M / perLine1M);
+  return 0;
 }

@@ -1,9 +1,9 @@
 #include "brimlo/lists/string_list.h"
 
-#include "lists/exact_array.h"
 #include "lists/file_save.h"
 #include "lists/report.h"
 
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -25,17 +25,44 @@ char* CopyOf(const char* bytes, std::size_t length) {
   return copy;
 }
 
-// Lines of a file and pieces of a text may hold NUL bytes; as list strings
-// they end at the first one.
-void AppendBytes(TStringList& list, const char* bytes, std::size_t length) {
-  if (const void* nul = std::memchr(bytes, '\0', length)) length = static_cast<std::size_t>(static_cast<const char*>(nul) - bytes);
+constexpr int FirstCapacity = 16;
+
+bool Resize(TStringList& list, int slots) {
+  if (static_cast<std::size_t>(slots) > SIZE_MAX / sizeof(char*)) return false;
+  void* block = std::realloc(list.Items, static_cast<std::size_t>(slots) * sizeof(char*));
+  if (!block) return false;
+  list.Items = static_cast<char**>(block);
+  list.Capacity = slots;
+  return true;
+}
+
+// Room for one more string: the array doubles when full, or takes one slot
+// more when there is no memory for twice as many. False when neither fits
+// (the list is unchanged).
+bool RoomForOne(TStringList& list) {
+  if (list.Count < list.Capacity) return true;
+  if (list.Count == INT_MAX) return false;
+  const int doubled = list.Capacity < FirstCapacity ? FirstCapacity
+                      : list.Capacity > INT_MAX / 2 ? INT_MAX
+                                                    : list.Capacity * 2;
+  return Resize(list, doubled) || Resize(list, list.Count + 1);
+}
+
+void Append(TStringList& list, const char* bytes, std::size_t length) {
   char* copy = CopyOf(bytes, length);
   if (!copy) return;
-  if (!GrowByOne(list.Items, list.Count)) {
+  if (!RoomForOne(list)) {
     std::free(copy);
     return;
   }
   list.Items[list.Count++] = copy;
+}
+
+// Lines of a file and pieces of a text may hold NUL bytes; as list strings
+// they end at the first one.
+void AppendBytes(TStringList& list, const char* bytes, std::size_t length) {
+  if (const void* nul = std::memchr(bytes, '\0', length)) length = static_cast<std::size_t>(static_cast<const char*>(nul) - bytes);
+  Append(list, bytes, length);
 }
 
 bool InRange(const TStringList& list, int index) { return index >= 0 && index < list.Count; }
@@ -63,7 +90,7 @@ void TStringList::SetStrings(int index, const char* value) {
 
 void TStringList::Add(const char* value) {
   if (!value) value = "";
-  AppendBytes(*this, value, std::strlen(value));
+  Append(*this, value, std::strlen(value));
 }
 
 void TStringList::Insert(int index, const char* value) {
@@ -71,7 +98,7 @@ void TStringList::Insert(int index, const char* value) {
   if (!value) value = "";
   char* copy = CopyOf(value, std::strlen(value));
   if (!copy) return;
-  if (!GrowByOne(Items, Count)) {
+  if (!RoomForOne(*this)) {
     std::free(copy);
     return;
   }
@@ -85,7 +112,12 @@ void TStringList::Delete(int index) {
   std::free(Items[index]);
   --Count;
   std::memmove(Items + index, Items + index + 1, static_cast<std::size_t>(Count - index) * sizeof(char*));
-  ShrinkTo(Items, Count);
+  if (Count == 0) {
+    Clear();
+  } else if (Capacity > FirstCapacity && Count <= Capacity / 4) {
+    // A failed shrink keeps the larger array, which still holds every string.
+    Resize(*this, Capacity / 2);
+  }
 }
 
 void TStringList::Exchange(int index1, int index2) {
@@ -107,6 +139,7 @@ void TStringList::Clear() {
   std::free(Items);
   Items = nullptr;
   Count = 0;
+  Capacity = 0;
 }
 
 std::string TStringList::GetText() {

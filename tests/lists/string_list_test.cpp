@@ -192,30 +192,44 @@ TEST(StringList, TextRoundTripAddsAnEmptyLastString) {
   EXPECT_EQ(StringsOf(self), (Strings{"one", "two", "one", "two"}));
 }
 
-TEST(StringList, StorageIsExact) {
+TEST(StringList, SlotsDoubleAndShrinkWhileStringsStayExact) {
   if (!lists_test::CanTellBlockSizes) GTEST_SKIP() << "this allocator does not tell block sizes";
   TStringList list;
-  auto expectExact = [&](const char* step) {
+  auto check = [&](const char* step, int most) {
     SCOPED_TRACE(step);
     if (list.Count == 0) {
       EXPECT_EQ(list.Items, nullptr);
+      EXPECT_EQ(list.Capacity, 0);
       return;
     }
-    EXPECT_EQ(lists_test::BlockSize(list.Items), list.Count * sizeof(char*));
+    EXPECT_EQ(lists_test::BlockSize(list.Items), static_cast<std::size_t>(list.Capacity) * sizeof(char*));
+    EXPECT_GE(list.Capacity, list.Count);
+    EXPECT_LE(list.Capacity, most);
     for (int i = 0; i < list.Count; ++i) EXPECT_EQ(lists_test::BlockSize(list.Items[i]), std::strlen(list.Items[i]) + 1) << i;
   };
-  for (int i = 0; i < 40; ++i) list.Add(std::string(static_cast<std::size_t>(i), 'a').c_str());
-  expectExact("Add");
+  // 100,000 adds resize the array only when it is full, to twice its size.
+  int resizes = 0;
+  for (int i = 0, last = 0; i < 100000; ++i) {
+    list.Add(std::string(static_cast<std::size_t>(i % 40), 'a').c_str());
+    if (list.Capacity != last) {
+      EXPECT_EQ(list.Capacity, last ? 2 * last : 16) << "at " << i;
+      ++resizes;
+      last = list.Capacity;
+    }
+  }
+  EXPECT_EQ(resizes, 14);  // 16 << 13 = 131,072
+  check("Add", 2 * list.Count);
   list.Insert(5, "inserted");
   list.SetStrings(6, "a much longer replacement");
   list.SetStrings(7, "s");
-  expectExact("Insert and set");
+  check("Insert and set", 2 * list.Count);
+  // Deleting gives the room back once a quarter of it is used.
+  while (list.Count > 100) list.Delete(list.Count / 3);
+  check("Delete", 4 * list.Count);
   list.SetText("x\nyy\n\nlast");
-  expectExact("Text");
-  while (list.Count > 1) list.Delete(list.Count / 3);
-  expectExact("Delete");
-  list.Delete(0);
-  expectExact("empty");
+  check("Text", 4 * list.Count);
+  while (list.Count > 0) list.Delete(0);
+  check("empty", 0);
 }
 
 }  // namespace

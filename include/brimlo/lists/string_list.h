@@ -8,8 +8,12 @@ namespace brimlo {
 
 struct TStringList {
   int Count = 0;
-  char** Items = nullptr;  // exactly Count slots; each string its length plus one bytes
+  char** Items = nullptr;  // Capacity slots, the first Count used; each string its length plus one bytes
   std::string Text;        // the text last built by GetText or given to SetText
+  // Slots of Items. It doubles when full (from 16 on), so adding, inserting
+  // and loading cost the same per line at any size; it halves once a quarter
+  // is used, and an empty list holds no array.
+  int Capacity = 0;
 
   TStringList() = default;
   ~TStringList();
