@@ -20,8 +20,8 @@ const KindClass* g_classes[MaxClasses];
 std::atomic<int> g_classCount{0};
 std::mutex g_classLock;
 
+// Called with g_classLock held.
 void Remember(const KindClass& kind) {
-  std::lock_guard<std::mutex> lock(g_classLock);
   const int count = g_classCount.load();
   for (int i = 0; i < count; ++i)
     if (g_classes[i] == &kind) return;
@@ -41,13 +41,18 @@ thread_local PrivateSend t_private{nullptr, 0};
 
 
 // Fills the kind's record from a class that exists already with our procedure.
+// Fills the kind's record, the atom last: a kind whose Atom reads non-zero
+// on any thread has its procedure and slot in place.
+void Fill(KindClass& kind, ATOM atom, WNDPROC base, int slotOffset) {
+  kind.BaseProc = base;
+  kind.SlotOffset = slotOffset;
+  std::atomic_thread_fence(std::memory_order_release);
+  kind.Atom = atom;
+  Remember(kind);
+}
+
 ATOM Adopt(KindClass& kind, ATOM atom, const WNDCLASSEXA& existing, WNDPROC proc, WNDPROC base) {
-  if (existing.lpfnWndProc == proc && existing.cbWndExtra >= 4) {
-    kind.Atom = atom;
-    kind.BaseProc = base;
-    kind.SlotOffset = existing.cbWndExtra - 4;
-    Remember(kind);
-  }
+  if (existing.lpfnWndProc == proc && existing.cbWndExtra >= 4) Fill(kind, atom, base, existing.cbWndExtra - 4);
   return atom;
 }
 
@@ -156,6 +161,9 @@ TControl* ControlForMessage(ThreadWindows& thread, HWND hwnd) {
 
 ATOM RegisterSuperclass(KindClass& kind, const char* className, const char* systemClass,
                         WNDPROC proc) {
+  // One thread at a time: two threads making their first button together
+  // would both try to register the class.
+  std::lock_guard<std::mutex> lock(g_classLock);
   WNDCLASSEXA wc{};
   wc.cbSize = sizeof(WNDCLASSEXA);
   if (!GetClassInfoExA(nullptr, systemClass, &wc)) return 0;
@@ -172,28 +180,19 @@ ATOM RegisterSuperclass(KindClass& kind, const char* className, const char* syst
   wc.cbWndExtra += 4;
   ATOM atom = RegisterClassExA(&wc);
   if (!atom) ReportFailure(FailureWindowClass, GetLastError());
-  if (atom) {
-    kind.Atom = atom;
-    kind.BaseProc = base;
-    kind.SlotOffset = wc.cbWndExtra - 4;
-    Remember(kind);
-  }
+  if (atom) Fill(kind, atom, base, wc.cbWndExtra - 4);
   return atom;
 }
 
 ATOM RegisterOwnClass(KindClass& kind, WNDCLASSEXA& wc) {
+  std::lock_guard<std::mutex> lock(g_classLock);
   WNDCLASSEXA existing{};
   existing.cbSize = sizeof(WNDCLASSEXA);
   if (BOOL found = GetClassInfoExA(wc.hInstance, wc.lpszClassName, &existing))
     return Adopt(kind, static_cast<ATOM>(found), existing, wc.lpfnWndProc, DefWindowProcA);
   ATOM atom = RegisterClassExA(&wc);
   if (!atom) ReportFailure(FailureWindowClass, GetLastError());
-  if (atom && wc.cbWndExtra >= 4) {
-    kind.Atom = atom;
-    kind.BaseProc = DefWindowProcA;
-    kind.SlotOffset = wc.cbWndExtra - 4;
-    Remember(kind);
-  }
+  if (atom && wc.cbWndExtra >= 4) Fill(kind, atom, DefWindowProcA, wc.cbWndExtra - 4);
   return atom;
 }
 

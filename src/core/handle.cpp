@@ -61,6 +61,9 @@ void TControl::CreateHandle() {
   // A live window stays the control's one window; a second would be orphaned
   // while still bound to this record.
   if (Handle && IsWindow(Handle)) return;
+  // The parent's window may have been made again, or destroyed, since
+  // SetParent: a handle value kept from then could name anybody's window.
+  if (Parent) ParentHandle = Parent->Handle;
 
   HINSTANCE instance = GetModuleHandleA(nullptr);
   // A failed creation leaves Id as it was.

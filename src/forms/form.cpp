@@ -2,6 +2,7 @@
 // form's own properties.
 #include "brimlo/forms/form.h"
 
+#include "core/liveness.h"
 #include "core/window_proc.h"
 
 namespace brimlo {
@@ -174,11 +175,13 @@ void TForm::UpdateSystemMenu() {
 void TForm::CancelMode(TControl* control) {
   if (!control) return;
   // Indexes are checked again after every send: a control may leave the list
-  // while it handles the message.
-  for (int i = 0; i < control->ChildCount; ++i) {
+  // while it handles the message, and an event it runs may delete it.
+  Watch alive(control);
+  for (int i = 0; alive.Alive() && i < control->ChildCount; ++i) {
     TControl* child = control->Children[i];
+    Watch childAlive(child);
     if (child->Handle) SendMessageA(child->Handle, WM_CANCELMODE, 0, 0);
-    CancelMode(child);
+    if (childAlive.Alive()) CancelMode(child);
   }
 }
 

@@ -112,7 +112,12 @@ void Activate(TForm& form, WindowMessage& m) {
     case WA_ACTIVE:
     case WA_CLICKACTIVE:
       // Only a control still on the form: one that was destroyed has left it.
-      if (form.ActiveControl && IsUnder(form.Control, form.ActiveControl)) form.ActiveControl->SetFocus();
+      // The focus change runs events of its own, which may delete the form.
+      if (form.ActiveControl && IsUnder(form.Control, form.ActiveControl)) {
+        Watch alive(&form);
+        form.ActiveControl->SetFocus();
+        if (!alive.Alive()) return;
+      }
       if (form.OnActivate) form.OnActivate(&form);
       break;
     case WA_INACTIVE:

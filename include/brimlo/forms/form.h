@@ -34,7 +34,9 @@ struct TForm : ControlFace<TForm> {
   void (*OnCreate)(TForm* form);
   void (*OnPaint)(TForm* form, HDC dc);
   // Action comes preset to 1: 0 refuses, 1 hides and destroys, 2 minimises,
-  // 3 only hides.
+  // 3 only hides. The handler may delete the form (Action is then not read);
+  // so may the OnClick of a control on it, and any event while ShowModal
+  // runs. Events of a form run only while it lives.
   void (*OnClose)(TForm* form, int& Action);
   void (*OnActivate)(TForm* form);
   void (*OnDeactivate)(TForm* form);
