@@ -228,6 +228,8 @@ void TStringList::LoadFromFile(const char* fileName) {
   } catch (const std::exception&) {
     // Out of memory: the list keeps the lines read so far.
   }
+  // A read that broke off keeps the lines read so far, and says so.
+  if (std::ferror(file)) ReportFailure(FailureFileRead, LastSystemError());
   std::fclose(file);
 }
 

@@ -8,6 +8,9 @@
 
 namespace brimlo {
 
+// A window of the library takes these only from the library itself: posted,
+// or sent by anyone else (another thread or program included), they run
+// nothing and are answered 0.
 constexpr UINT WM_REFLECT_CTLCOLOR = 0x8001;
 constexpr UINT WM_CONTROL_CREATED = 0x8002;
 constexpr UINT WM_REFLECT_COMMAND = 0x8003;
@@ -25,7 +28,10 @@ struct WindowMessage {
 };
 
 // The control bound to a window of any library class; null for windows of
-// other classes (tooltips, message boxes, system windows) and unbound ones.
+// other classes (tooltips, message boxes, system windows), for unbound ones,
+// for windows of other processes (even when their class has the same name)
+// and for windows of a class of that name that another module of this
+// process registered.
 TControl* ControlOfWindow(HWND hwnd);
 
 }  // namespace brimlo

@@ -61,6 +61,8 @@ struct TBitmap {
   // screen.
   void MakeMask(HDC dc = nullptr);
 
+  // A file or resource that cannot be read as a bitmap leaves no image and is
+  // reported as FailureFileRead.
   void LoadFromFile(const char* name);
   void LoadFromResource(const char* name);
   // The executable's bitmap resource of that name, else the file.

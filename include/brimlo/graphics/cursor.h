@@ -20,7 +20,8 @@ struct TCursor {
   ~TCursor();
 
   // A group-cursor resource of this name (any case) when the executable has
-  // one, else the file of this name.
+  // one, else the file of this name. One that cannot be read leaves a null
+  // Handle and is reported as FailureFileRead.
   void Load(const char* name);
   void LoadFromFile(const char* name);
   void LoadFromResource(const char* name);
@@ -51,6 +52,8 @@ struct TIcon {
   TIcon();
   ~TIcon();
 
+  // As TCursor's: one that cannot be read leaves a null Handle and is
+  // reported as FailureFileRead.
   void Load(const char* name);
   void LoadFromFile(const char* name);
   void LoadFromResource(const char* name);
