@@ -11,8 +11,16 @@ set(CMAKE_CXX_COMPILER_TARGET ${TOOLCHAIN_PREFIX})
 set(CMAKE_RC_COMPILER ${TOOLCHAIN_PREFIX}-windres)
 set(CMAKE_SYSROOT /usr/${TOOLCHAIN_PREFIX})
 
-# The C++ library of mingw's posix-thread GCC; never the host's headers.
-set(_gcc_dir /usr/lib/gcc/${TOOLCHAIN_PREFIX}/12-posix)
+# The C++ library and the runtime (libgcc, which also unwinds its exceptions)
+# of mingw's posix-thread GCC, from the folder of whichever version is
+# installed; never the host's headers. clang's own compiler-rt is not used
+# for this target.
+execute_process(COMMAND ${TOOLCHAIN_PREFIX}-g++-posix -print-libgcc-file-name
+  OUTPUT_VARIABLE _libgcc OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+get_filename_component(_gcc_dir "${_libgcc}" DIRECTORY)
+if(NOT EXISTS "${_libgcc}" OR NOT EXISTS "${_gcc_dir}/include/c++/${TOOLCHAIN_PREFIX}")
+  message(FATAL_ERROR "no posix-thread mingw-w64 GCC with its C++ library: install g++-mingw-w64-i686")
+endif()
 set(CMAKE_CXX_FLAGS_INIT "-nostdinc++ -isystem ${_gcc_dir}/include/c++ -isystem ${_gcc_dir}/include/c++/${TOOLCHAIN_PREFIX} -isystem ${_gcc_dir}/include/c++/backward")
 # lld resolves archives in any order, so winpthread (needed by that C++
 # library) can be named up front.

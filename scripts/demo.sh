@@ -14,7 +14,8 @@ if [ "${1:-}" = "--screenshot-into" ]; then
   shot=$2
   wine "$exe" </dev/null >/dev/null 2>&1 &
   demo_pid=$!
-  trap 'kill "$demo_pid" 2>/dev/null; wait "$demo_pid" 2>/dev/null' EXIT
+  # The demo ends by signal; that is no failure of this script.
+  trap 'kill "$demo_pid" 2>/dev/null; wait "$demo_pid" 2>/dev/null || true' EXIT
   up=""
   for _ in $(seq 600); do  # at most a minute
     if xdotool search --name "^$caption\$" >/dev/null 2>&1; then up=1; break; fi
@@ -29,8 +30,14 @@ if [ "${1:-}" = "--screenshot-into" ]; then
 fi
 
 scripts/setup.sh
-cmake --preset cross >/dev/null
-cmake --build --preset cross --target brimlo_demo
+# The build speaks only when it fails.
+log=$(mktemp)
+if ! { cmake --preset cross && cmake --build --preset cross --target brimlo_demo; } >"$log" 2>&1; then
+  cat "$log" >&2
+  rm -f "$log"
+  exit 1
+fi
+rm -f "$log"
 
 if [ "${CI:-}" != "true" ] && [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   exec scripts/wine-session build/cross scripts/wine-run "$exe"
