@@ -1,62 +1,106 @@
-// Cost of TBitmap::SaveToFile against the straightforward writer that reads
-// one GetPixel per pixel, on the same 1024 x 1024 image, rounds interleaved so
-// that both sides of the ratio see the same machine. Both must write the same
-// bytes.
+// TBitmap::SaveToFile of a 1024 x 1024 image against one raw write of the
+// same bytes (CreateFileA, one WriteFile, CloseHandle) to a file beside it,
+// and against raw Win32 saving them as safely as the library does (a new
+// file written and flushed, then moved over the old one), which tells the
+// library's own part (the pixels and the header) from the cost of safety.
+// The image is what a loaded picture is: a bitmap of the screen's depth.
 #include "brimlo/graphics/bitmap.h"
 
-#include <cstdio>
+#include <string>
+#include <vector>
 
-#include "../tests/bitmaps/fixtures.h"
+#include "timing.h"
 
 using namespace brimlo;
-using namespace bitmap_fixtures;
 
 namespace {
 
-double Now() {
-  LARGE_INTEGER f, t;
-  QueryPerformanceFrequency(&f);
-  QueryPerformanceCounter(&t);
-  return double(t.QuadPart) / double(f.QuadPart);
+constexpr int Size = 1024;
+constexpr int Rounds = 9;
+
+std::string TempFile(const char* name) {
+  char dir[MAX_PATH] = {};
+  GetTempPathA(sizeof dir, dir);
+  return std::string(dir) + name;
 }
 
-bool WriteAll(const std::string& path, const std::vector<unsigned char>& bytes) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  return std::fclose(f) == 0 && ok;
+HBITMAP MakeImage() {
+  HDC screen = GetDC(nullptr);
+  HBITMAP image = CreateCompatibleBitmap(screen, Size, Size);
+  ReleaseDC(nullptr, screen);
+  std::vector<DWORD> pixels(static_cast<size_t>(Size) * Size);
+  for (int y = 0; y < Size; ++y)
+    for (int x = 0; x < Size; ++x) pixels[static_cast<size_t>(y) * Size + x] = RGB(x & 255, y & 255, (x ^ y) & 255);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = Size;
+  info.bmiHeader.biHeight = -Size;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  HDC dc = CreateCompatibleDC(nullptr);
+  SetDIBits(dc, image, 0, Size, pixels.data(), &info, DIB_RGB_COLORS);
+  DeleteDC(dc);
+  return image;
+}
+
+std::vector<char> ReadAll(const std::string& path) {
+  std::vector<char> bytes;
+  HANDLE f = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (f == INVALID_HANDLE_VALUE) return bytes;
+  bytes.resize(GetFileSize(f, nullptr));
+  DWORD got = 0;
+  if (!ReadFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &got, nullptr) || got != bytes.size())
+    bytes.clear();
+  CloseHandle(f);
+  return bytes;
+}
+
+bool RawWrite(const std::string& path, const std::vector<char>& bytes, bool flush = false) {
+  HANDLE f = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (f == INVALID_HANDLE_VALUE) return false;
+  DWORD wrote = 0;
+  const bool ok = WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &wrote, nullptr) &&
+                  wrote == bytes.size() && (!flush || FlushFileBuffers(f));
+  return CloseHandle(f) && ok;
+}
+
+bool RawSafeSave(const std::string& path, const std::vector<char>& bytes) {
+  const std::string fresh = path + ".new";
+  return RawWrite(fresh, bytes, true) &&
+         MoveFileExA(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
 
 }  // namespace
 
 int main() {
-  const int size = 1024, rounds = 3;
   TBitmap bitmap;
-  bitmap.SetHandle(MakeBitmap(size, size, 32, Pattern));
-  const std::string referencePath = TempPath("brimlo_bench_reference.bmp");
-  const std::string libraryPath = TempPath("brimlo_bench_library.bmp");
-
-  double reference = 0, library = 0;
-  for (int r = 0; r < rounds; ++r) {
-    double t = Now();
-    if (!WriteAll(referencePath, PerPixelBmp(bitmap.GetHandle()))) {
-      std::printf("cannot write %s\n", referencePath.c_str());
-      return 1;
-    }
-    reference += Now() - t;
-    t = Now();
-    bitmap.SaveToFile(libraryPath.c_str());
-    library += Now() - t;
-  }
-  const bool same = ReadFileBytes(referencePath) == ReadFileBytes(libraryPath);
-  std::remove(referencePath.c_str());
-  std::remove(libraryPath.c_str());
-  if (!same) {
-    std::printf("the two writers disagree\n");
+  bitmap.SetHandle(MakeImage());
+  const std::string libraryPath = TempFile("brimlo_bench_library.bmp");
+  const std::string rawPath = TempFile("brimlo_bench_raw.bmp");
+  bitmap.SaveToFile(libraryPath.c_str());
+  const std::vector<char> bytes = ReadAll(libraryPath);
+  if (bytes.size() != 54u + 3u * Size * Size) {
+    std::printf("the library wrote %u bytes\n", static_cast<unsigned>(bytes.size()));
     return 1;
   }
-  std::printf("%-24s %10.2f ms/image\n", "GetPixel per pixel", reference / rounds * 1e3);
-  std::printf("%-24s %10.2f ms/image\n", "SaveToFile", library / rounds * 1e3);
-  std::printf("RESULT bmp_save_speedup %.1f x\n", reference / library);
+  bench::Pair save, safeSave;
+  bool written = true;
+  for (int r = 0; r < Rounds; ++r) {
+    const double a = bench::Seconds([&] { bitmap.SaveToFile(libraryPath.c_str()); });
+    const double b = bench::Seconds([&] { written = RawWrite(rawPath, bytes) && written; });
+    const double c = bench::Seconds([&] { written = RawSafeSave(rawPath, bytes) && written; });
+    save.Add(a, b);
+    safeSave.Add(a, c);
+  }
+  const bool same = ReadAll(libraryPath) == bytes && ReadAll(rawPath) == bytes;
+  std::remove(libraryPath.c_str());
+  std::remove(rawPath.c_str());
+  if (!written || !same) {
+    std::printf("the files differ\n");
+    return 1;
+  }
+  save.Print("bmp_save_1024", 1, "image");
+  safeSave.Print("bmp_save_1024_vs_safe_raw_save", 1, "image");
   return 0;
 }

@@ -15,7 +15,7 @@ using namespace brimlo;
 namespace {
 
 constexpr int Items = 500;
-constexpr int Rounds = 15;
+constexpr int Rounds = 31;
 
 const char* CaptionOf(int i, const char* word) {
   static char text[32];
