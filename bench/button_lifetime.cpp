@@ -46,19 +46,11 @@ void RawRound(HWND parent) {
 }  // namespace
 
 int main() {
-  HINSTANCE instance = GetModuleHandleA(nullptr);
   TForm form;
   form.SetWidth(820);
   form.SetHeight(640);
   form.SetParent(nullptr);
-  WNDCLASSEXA wc{};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = DefWindowProcA;
-  wc.hInstance = instance;
-  wc.lpszClassName = "RawParent";
-  RegisterClassExA(&wc);
-  HWND raw = CreateWindowExA(WS_EX_CONTROLPARENT, "RawParent", "raw", 0x06CF0000, 0, 0, 820, 640, nullptr,
-                             nullptr, instance, nullptr);
+  HWND raw = bench::RawTopLevel(820, 640);
   if (!form.GetHandle() || !raw) {
     std::printf("window creation failed\n");
     return 1;

@@ -1,5 +1,5 @@
 // A message sent to a real TButton, with a hint and without, against the same
-// message sent to a raw "Button" on a raw window.
+// message sent to a raw "Button" on a raw window; both parents hidden.
 #include "brimlo/controls/button.h"
 #include "brimlo/forms/form.h"
 
@@ -11,10 +11,6 @@ namespace {
 
 constexpr int PerRound = 20000;
 constexpr int Rounds = 21;
-
-void Send(HWND window) {
-  for (int i = 0; i < PerRound; ++i) SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
-}
 
 }  // namespace
 
@@ -30,14 +26,7 @@ int main() {
   hinted.SetHint("a hint");
   hinted.SetParent(form.AsControl());
 
-  WNDCLASSEXA wc{};
-  wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = DefWindowProcA;
-  wc.hInstance = instance;
-  wc.lpszClassName = "RawParent";
-  RegisterClassExA(&wc);
-  HWND rawParent = CreateWindowExA(0, "RawParent", "raw", WS_OVERLAPPEDWINDOW, 0, 0, 300, 250, nullptr,
-                                   nullptr, instance, nullptr);
+  HWND rawParent = bench::RawTopLevel(300, 250);
   HWND raw = CreateWindowExA(0, "Button", "raw", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 0, 75, 25,
                              rawParent, nullptr, instance, nullptr);
   if (!plain.GetHandle() || !hinted.GetHandle() || !raw) {
@@ -45,13 +34,13 @@ int main() {
     return 1;
   }
 
-  Send(plain.GetHandle());  // warm up
-  Send(raw);
+  bench::SendMessages(plain.GetHandle(), PerRound);  // warm up
+  bench::SendMessages(raw, PerRound);
   bench::Pair withHint, withoutHint;
   for (int r = 0; r < Rounds; ++r) {
-    const double a = bench::Seconds([&] { Send(hinted.GetHandle()); });
-    const double b = bench::Seconds([&] { Send(raw); });
-    const double c = bench::Seconds([&] { Send(plain.GetHandle()); });
+    const double a = bench::Seconds([&] { bench::SendMessages(hinted.GetHandle(), PerRound); });
+    const double b = bench::Seconds([&] { bench::SendMessages(raw, PerRound); });
+    const double c = bench::Seconds([&] { bench::SendMessages(plain.GetHandle(), PerRound); });
     withHint.Add(a, b);
     withoutHint.Add(c, b);
   }

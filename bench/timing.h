@@ -25,6 +25,31 @@ double Seconds(Work work) {
   return Now() - start;
 }
 
+// The styles a TForm's window has.
+constexpr DWORD FormExStyle = WS_EX_CONTROLPARENT;
+constexpr DWORD FormStyle = 0x06CF0000;
+
+// A hidden top-level window of a class whose procedure is DefWindowProcA:
+// the raw counterpart of a form.
+inline HWND RawTopLevel(int width, int height) {
+  HINSTANCE instance = GetModuleHandleA(nullptr);
+  WNDCLASSEXA wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.hInstance = instance;
+  wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
+  wc.lpszClassName = "RawTopLevel";
+  RegisterClassExA(&wc);
+  return CreateWindowExA(FormExStyle, "RawTopLevel", "raw", FormStyle, 0, 0, width, height, nullptr, nullptr,
+                         instance, nullptr);
+}
+
+// The message the message benchmarks send: one that every window answers
+// without drawing.
+inline void SendMessages(HWND window, int count) {
+  for (int i = 0; i < count; ++i) SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
+}
+
 inline double Median(std::vector<double> values) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
