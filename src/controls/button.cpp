@@ -21,7 +21,7 @@ ATOM RegisterButtonClass(const char* className, const char* systemClass) {
 TButton::TButton() : Control(WindowClassName, "Button", "", 0, 0, 0, 0, 0, 0, nullptr) {
   if (!ClassOf<TButton>().Atom) RegisterButtonClass(WindowClassName, "Button");
   Control.SetExStyle(0);
-  Control.SetStyle(WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | BS_PUSHBUTTON);
+  Control.SetStyle(WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_TABSTOP | BS_PUSHBUTTON);
   Control.SetWidth(75);
   Control.SetHeight(25);
   Control.SetEnabled(1);
@@ -33,6 +33,27 @@ TButton::~TButton() {
   // The window goes first, while the members its messages reach still live.
   Control.DestroyControl();
 }
+
+void TButton::SetDefault(int value) {
+  Default = value;
+  DWORD style = (Control.GetStyle() & ~static_cast<DWORD>(BS_TYPEMASK)) | (value ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+  Control.Style = style;
+  if (Control.Handle) SendMessageA(Control.Handle, BM_SETSTYLE, style & BS_TYPEMASK, TRUE);
+}
+
+namespace {
+// A disabled button is not clicked, whatever names it. After OnClick the
+// button may be gone, and its result then with it.
+void Clicked(TButton& button, HWND hwnd) {
+  if (!IsWindowEnabled(hwnd)) return;
+  Watch alive(&button);
+  if (button.OnClick) button.OnClick(&button);
+  if (!alive.Alive()) return;
+  int result = button.ModalResult;
+  if (!result) result = static_cast<int>(reinterpret_cast<INT_PTR>(GetPropA(hwnd, "ModalResult")));
+  if (result) SendPrivate(GetAncestor(hwnd, GA_ROOT), WM_MODAL_RESULT, static_cast<WPARAM>(result), 0);
+}
+}  // namespace
 
 void HandleButtonMessage(TButton& button, WindowMessage& m) {
   switch (m.msg) {
@@ -56,15 +77,10 @@ void HandleButtonMessage(TButton& button, WindowMessage& m) {
       Base(m);
       return;
     case WM_REFLECT_COMMAND:
-      // A disabled button is not clicked, whatever names it.
-      if (m.wParam == BN_CLICKED && button.OnClick && IsWindowEnabled(m.hwnd)) {
-        Watch alive(&button);
-        button.OnClick(&button);
-        // The handler may have deleted the button.
-        if (!alive.Alive()) {
-          m.result = 0;
-          return;
-        }
+      if (m.wParam == BN_CLICKED) {
+        Clicked(button, m.hwnd);
+        m.result = 0;
+        return;
       }
       Base(m);
       return;

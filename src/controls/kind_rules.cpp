@@ -1,6 +1,7 @@
 #include "controls/kind_rules.h"
 
 #include "brimlo/menus/main_menu.h"
+#include "brimlo/graphics/font.h"
 #include "brimlo/menus/popup_menu.h"
 
 namespace brimlo {
@@ -34,6 +35,106 @@ void RunMenuCommand(WindowMessage& m, TMainMenu* mainMenu, TPopupMenu* popupMenu
   TMenuItem* item = mainMenu ? mainMenu->FindItem(id) : nullptr;
   if (!item && popupMenu) item = popupMenu->FindItem(id);
   if (item && item->OnClick && Pickable(item)) item->OnClick(item);
+}
+
+}  // namespace brimlo
+
+namespace brimlo {
+
+bool StandardKindRule(const KindClass& kind, WindowMessage& m, TControl& control, TFont& font,
+                      HCURSOR cursor) {
+  switch (m.msg) {
+    case WM_CREATE:
+      BindWindow(kind, &control, m.hwnd);
+      return false;
+    case WM_CONTROL_CREATED:
+      font.SetWindow(m.hwnd);
+      return false;
+    case WM_NCDESTROY:
+      if (font.Window == m.hwnd) font.Window = nullptr;
+      return false;
+    case WM_REFLECT_CTLCOLOR: {
+      if (!control.Brush) return false;
+      HDC dc = reinterpret_cast<HDC>(m.wParam);
+      SetTextColor(dc, font.Color);
+      SetBkColor(dc, control.GetColor());
+      m.result = reinterpret_cast<LRESULT>(control.Brush);
+      return true;
+    }
+    case WM_SETCURSOR:
+      return ApplyCursorRule(m, cursor);
+  }
+  return false;
+}
+
+// The structures of these notifications are read only while one of the
+// parent's own children is sending them; each goes back to the child it
+// names, and a colour request from any other window gets the system's
+// colours.
+bool ReflectChildRule(const KindClass& kind, WindowMessage& m) {
+  switch (m.msg) {
+    case WM_COMMAND:
+      if (!m.lParam) return false;
+      ReflectCommand(m);
+      return true;
+    case WM_NOTIFY: {
+      const NMHDR* header = reinterpret_cast<const NMHDR*>(m.lParam);
+      m.result = header && ChildIsNotifying(m.hwnd) && IsNoticeFrom(m.hwnd, header->hwndFrom)
+                     ? SendPrivate(header->hwndFrom, WM_REFLECT_NOTIFY, header->code, m.lParam)
+                     : 0;
+      return true;
+    }
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC: {
+      HWND child = reinterpret_cast<HWND>(m.lParam);
+      if (IsNoticeFrom(m.hwnd, child))
+        m.result = SendPrivate(child, WM_REFLECT_CTLCOLOR, m.wParam, m.lParam);
+      else
+        CallBaseProc(kind, m);
+      return true;
+    }
+    case WM_MEASUREITEM: {
+      const MEASUREITEMSTRUCT* item = reinterpret_cast<const MEASUREITEMSTRUCT*>(m.lParam);
+      if (item && ChildIsNotifying(m.hwnd) && item->CtlType != ODT_MENU) {
+        HWND child = GetDlgItem(m.hwnd, static_cast<int>(item->CtlID));
+        if (IsNoticeFrom(m.hwnd, child)) SendPrivate(child, WM_REFLECT_OWNERDRAW, m.wParam, m.lParam);
+      }
+      CallBaseProc(kind, m);
+      return true;
+    }
+    case WM_DRAWITEM: {
+      const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(m.lParam);
+      if (item && ChildIsNotifying(m.hwnd) && item->CtlType != ODT_MENU && IsNoticeFrom(m.hwnd, item->hwndItem))
+        SendPrivate(item->hwndItem, WM_REFLECT_OWNERDRAW, m.wParam, m.lParam);
+      CallBaseProc(kind, m);
+      return true;
+    }
+  }
+  return false;
+}
+
+void StartKind(TControl& control, DWORD style, DWORD exStyle, int width, int height, COLORREF color) {
+  control.SetExStyle(exStyle);
+  control.SetStyle(style);
+  control.SetWidth(width);
+  control.SetHeight(height);
+  control.SetEnabled(1);
+  control.SetVisible(1);
+  control.SetColor(color);
+}
+
+std::wstring Wide(const std::string& text) {
+  if (text.empty()) return std::wstring();
+  int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  if (length <= 0) return std::wstring();
+  std::wstring wide(static_cast<size_t>(length), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &wide[0], length);
+  return wide;
 }
 
 }  // namespace brimlo

@@ -51,6 +51,7 @@ void TControl::InitControl(const char* className, const char* baseClassName, con
   Id = 0;
   OwnsBrush = 0;
   HintSwitchedOff = 0;
+  Tag = 0;
 }
 
 void TControl::DestroyControl() {

@@ -110,7 +110,7 @@ bool ChildIsNotifying(HWND parent);
 // can never stall this one: 0.
 LRESULT SendPrivate(HWND target, UINT msg, WPARAM wParam, LPARAM lParam);
 
-inline bool IsPrivateMessage(UINT msg) { return msg >= WM_REFLECT_CTLCOLOR && msg <= WM_REFLECT_OWNERDRAW; }
+inline bool IsPrivateMessage(UINT msg) { return msg >= WM_REFLECT_CTLCOLOR && msg <= WM_MODAL_RESULT; }
 
 // Whether the private message now arriving at hwnd is the one SendPrivate is
 // sending; true for every other message. Takes the mark, so that it serves

@@ -2,6 +2,7 @@
 // form's own properties.
 #include "brimlo/forms/form.h"
 
+#include "brimlo/menus/shortcut.h"
 #include "core/liveness.h"
 #include "core/window_proc.h"
 
@@ -54,7 +55,6 @@ TForm::TForm()
       Modal(0),
       AlphaBlend(0),
       AlphaBlendValue(0),
-      Tag(0),
       ActiveControl(nullptr),
       Canvas(nullptr),
       ModalResult(0),
@@ -77,7 +77,7 @@ TForm::TForm()
       OnKeyUp(nullptr) {
   (void)StartupRegistration;
   RegisterFormClass(WindowClassName);
-  BorderStyle = 3;
+  BorderStyle = BorderSizeable;
   AlphaBlendValue = 254;
   Control.SetExStyle(FormExStyle);
   Control.SetStyle(FormStyle);
@@ -92,6 +92,7 @@ TForm::TForm()
 // font, cursor, icon and last the control record.
 TForm::~TForm() {
   if (Control.Handle && IsWindow(Control.Handle)) DestroyWindow(Control.Handle);
+  if (Accelerators) DestroyAcceleratorTable(Accelerators);
 }
 
 void TForm::SetIcon(const TIcon& icon) {
@@ -123,7 +124,7 @@ void TForm::SetCenter(int value) {
 
 void TForm::SetBorderStyle(int value) {
   BorderStyle = value;
-  if (value >= 0 && value <= 5) {
+  if (value >= BorderNone && value <= BorderToolWindow) {
     Control.SetExStyle(BorderTable[value].ExStyle);
     Control.SetStyle(BorderTable[value].Style);
   }
@@ -155,7 +156,7 @@ void TForm::UpdateSystemMenu() {
   HWND window = Control.Handle;
   if (!window || !IsWindow(window)) return;
   HMENU menu = GetSystemMenu(window, FALSE);
-  if (BorderStyle != 2) {
+  if (BorderStyle != BorderDialog) {
     SendMessageA(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Icon.Handle));
     return;
   }
@@ -170,6 +171,40 @@ void TForm::UpdateSystemMenu() {
   // The class is shared: every form has these class styles from now on.
   SetClassLongA(window, GCL_STYLE, GetClassLongA(window, GCL_STYLE) | CS_BYTEALIGNWINDOW | CS_SAVEBITS);
   SendMessageA(window, WM_SETICON, ICON_BIG, 0);
+}
+
+namespace {
+void CollectShortCuts(const std::vector<TMenuItem*>& items, std::vector<ACCEL>& out) {
+  for (const TMenuItem* item : items) {
+    if (item->SubMenu) {
+      CollectShortCuts(item->Items, out);
+      continue;
+    }
+    int key = item->ShortCut & ShortCutKeyMask;
+    int id = item->CommandId();
+    if (!key || !item->Enabled || id <= 0 || id > 0xFFFF) continue;
+    BYTE flags = FVIRTKEY | ((item->ShortCut & ShortCutCtrl) ? FCONTROL : 0) | ((item->ShortCut & ShortCutShift) ? FSHIFT : 0) |
+                 ((item->ShortCut & ShortCutAlt) ? FALT : 0);
+    out.push_back(ACCEL{flags, static_cast<WORD>(key), static_cast<WORD>(id)});
+  }
+}
+
+bool SameEntries(const std::vector<ACCEL>& a, const std::vector<ACCEL>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i].fVirt != b[i].fVirt || a[i].key != b[i].key || a[i].cmd != b[i].cmd) return false;
+  return true;
+}
+}  // namespace
+
+HACCEL TForm::UpdateAccelerators() {
+  std::vector<ACCEL> entries;
+  CollectShortCuts(MainMenu.Items, entries);
+  if (SameEntries(entries, AcceleratorEntries) && (Accelerators || entries.empty())) return Accelerators;
+  if (Accelerators) DestroyAcceleratorTable(Accelerators);
+  Accelerators = entries.empty() ? nullptr : CreateAcceleratorTableA(entries.data(), static_cast<int>(entries.size()));
+  AcceleratorEntries.swap(entries);
+  return Accelerators;
 }
 
 void TForm::CancelMode(TControl* control) {

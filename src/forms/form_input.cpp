@@ -51,26 +51,26 @@ void Scroll(TForm& form, UINT reflected, const WindowMessage& m) {
 void HandleFormInput(TForm& form, WindowMessage& m) {
   switch (m.msg) {
     case WM_LBUTTONDOWN:
-      MouseDown(form, 0, m);
+      MouseDown(form, MouseLeft, m);
       return;
     case WM_RBUTTONDOWN: {
       // The menu's loop runs events that may delete the form.
       Watch alive(&form);
       ShowPopupRule(m, form.PopupMenu);
-      if (alive.Alive()) MouseDown(form, 1, m);
+      if (alive.Alive()) MouseDown(form, MouseRight, m);
       return;
     }
     case WM_MBUTTONDOWN:
-      MouseDown(form, 2, m);
+      MouseDown(form, MouseMiddle, m);
       return;
     case WM_LBUTTONUP:
-      if (!ForwardToMouseTarget(form, m)) MouseUp(form, 0, m);
+      if (!ForwardToMouseTarget(form, m)) MouseUp(form, MouseLeft, m);
       return;
     case WM_RBUTTONUP:
-      MouseUp(form, 1, m);
+      MouseUp(form, MouseRight, m);
       return;
     case WM_MBUTTONUP:
-      MouseUp(form, 2, m);
+      MouseUp(form, MouseMiddle, m);
       return;
     case WM_MOUSEMOVE:
       if (!ForwardToMouseTarget(form, m) && form.OnMouseMove)

@@ -1,12 +1,10 @@
 // The form's message handler: creation, closing, showing, state, geometry,
-// activation, painting, cursor, menus, modal-result buttons and the
-// reflection of child notifications.
+// activation, painting, cursor, menus, modal results and the reflection of
+// child notifications.
 #include "controls/kind_rules.h"
 #include "brimlo/forms/form.h"
 #include "core/liveness.h"
 #include "core/window_proc.h"
-
-#include <string>
 
 namespace brimlo {
 
@@ -18,13 +16,8 @@ namespace {
 
 void Base(WindowMessage& m) { CallBaseProc(ClassOf<TForm>(), m); }
 
-bool IsButtonControl(HWND window) {
-  TControl* control = ControlOfWindow(window);
-  return control && EqualsIgnoringCase(control->BaseClassName, "BUTTON");
-}
-
 void Close(TForm& form, WindowMessage& m) {
-  int action = 1;
+  int action = CloseFree;
   if (form.OnClose) {
     Watch alive(&form);
     form.OnClose(&form, action);
@@ -35,13 +28,13 @@ void Close(TForm& form, WindowMessage& m) {
     }
   }
   switch (action) {
-    case 0:
+    case CloseNone:
       m.result = 0;
       return;
-    case 2:
+    case CloseMinimize:
       m.result = ShowWindow(m.hwnd, SW_MINIMIZE);
       return;
-    case 3:
+    case CloseHide:
       m.result = ShowWindow(m.hwnd, SW_HIDE);
       form.Control.SetVisible(0);
       return;
@@ -160,72 +153,29 @@ void CancelModeMessage(WindowMessage& m) {
   Base(m);
 }
 
+// Menu commands and accelerators (which run the item of their id as a pick
+// does); other codes from no child window only.
 void Command(TForm& form, WindowMessage& m) {
-  if (m.lParam == 0) {
-    switch (HIWORD(m.wParam)) {
-      case 0:
-        if (LOWORD(m.wParam) == 0xFFFF) {
-          Base(m);
-          m.result = 0;
-        } else {
-          RunMenuCommand(m, &form.MainMenu, &form.PopupMenu);
-        }
-        return;
-      case 1:
+  switch (HIWORD(m.wParam)) {
+    case 0:
+    case 1:
+      if (LOWORD(m.wParam) == 0xFFFF) {
         Base(m);
-        return;
-      default:
         m.result = 0;
-        return;
-    }
+      } else {
+        RunMenuCommand(m, &form.MainMenu, &form.PopupMenu);
+      }
+      return;
+    default:
+      m.result = 0;
+      return;
   }
-  HWND child = reinterpret_cast<HWND>(m.lParam);
-  if (HIWORD(m.wParam) == BN_CLICKED && form.Modal && IsNoticeFrom(m.hwnd, child) && IsButtonControl(child) &&
-      IsWindowEnabled(child)) {
-    form.ModalResult = static_cast<int>(reinterpret_cast<INT_PTR>(GetPropA(child, "ModalResult")));
-    SendMessageA(m.hwnd, WM_CLOSE, 0, 0);
-  }
-  ReflectCommand(m);
-}
-
-// The structures of these notifications are read only while one of the
-// form's own children is sending them; they go back to the child they name.
-void Notify(WindowMessage& m) {
-  const NMHDR* header = reinterpret_cast<const NMHDR*>(m.lParam);
-  m.result = header && ChildIsNotifying(m.hwnd) && IsNoticeFrom(m.hwnd, header->hwndFrom)
-                 ? SendPrivate(header->hwndFrom, WM_REFLECT_NOTIFY, header->code, m.lParam)
-                 : 0;
-}
-
-void MeasureItem(WindowMessage& m) {
-  const MEASUREITEMSTRUCT* item = reinterpret_cast<const MEASUREITEMSTRUCT*>(m.lParam);
-  if (item && ChildIsNotifying(m.hwnd) && item->CtlType != ODT_MENU) {
-    HWND child = GetDlgItem(m.hwnd, static_cast<int>(item->CtlID));
-    if (IsNoticeFrom(m.hwnd, child)) SendPrivate(child, WM_REFLECT_OWNERDRAW, m.wParam, m.lParam);
-  }
-  Base(m);
-}
-
-void DrawItem(WindowMessage& m) {
-  const DRAWITEMSTRUCT* item = reinterpret_cast<const DRAWITEMSTRUCT*>(m.lParam);
-  if (item && ChildIsNotifying(m.hwnd) && item->CtlType != ODT_MENU && IsNoticeFrom(m.hwnd, item->hwndItem))
-    SendPrivate(item->hwndItem, WM_REFLECT_OWNERDRAW, m.wParam, m.lParam);
-  Base(m);
-}
-
-// A child's colour request goes back to it; any other window gets the
-// system's colours.
-void ControlColor(WindowMessage& m) {
-  HWND child = reinterpret_cast<HWND>(m.lParam);
-  if (IsNoticeFrom(m.hwnd, child))
-    m.result = SendPrivate(child, WM_REFLECT_CTLCOLOR, m.wParam, m.lParam);
-  else
-    Base(m);
 }
 
 }  // namespace
 
 void HandleFormMessage(TForm& form, WindowMessage& m) {
+  if (ReflectChildRule(ClassOf<TForm>(), m)) return;
   switch (m.msg) {
     case WM_CREATE:
       BindWindow(ClassOf<TForm>(), &form.Control, m.hwnd);
@@ -294,23 +244,11 @@ void HandleFormMessage(TForm& form, WindowMessage& m) {
     case WM_COMMAND:
       Command(form, m);
       return;
-    case WM_NOTIFY:
-      Notify(m);
-      return;
-    case WM_CTLCOLORMSGBOX:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSCROLLBAR:
-    case WM_CTLCOLORSTATIC:
-      ControlColor(m);
-      return;
-    case WM_MEASUREITEM:
-      MeasureItem(m);
-      return;
-    case WM_DRAWITEM:
-      DrawItem(m);
+    case WM_MODAL_RESULT:
+      m.result = 0;
+      if (!form.Modal) return;
+      form.ModalResult = static_cast<int>(m.wParam);
+      SendMessageA(m.hwnd, WM_CLOSE, 0, 0);
       return;
     default:
       HandleFormInput(form, m);

@@ -1,6 +1,7 @@
 // Modal display of a form: the other windows of the thread are disabled while
 // a nested message loop runs until the form is hidden.
 #include "brimlo/forms/form.h"
+#include "brimlo/forms/message_loop.h"
 #include "brimlo/lists/pointer_list.h"
 #include "core/liveness.h"
 
@@ -76,8 +77,10 @@ int TForm::ShowModal() {
         Control.SetVisible(0);
         break;
       }
-      DispatchMessageA(&msg);
-      TranslateMessage(&msg);
+      if (!IsFormMessage(msg)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+      }
     }
     if (!alive.Alive() || !Control.Handle || !Control.GetVisible()) break;
     // Sleep until something arrives instead of polling; input that is queued

@@ -67,9 +67,21 @@ void AppendBytes(TStringList& list, const char* bytes, std::size_t length) {
 
 bool InRange(const TStringList& list, int index) { return index >= 0 && index < list.Count; }
 
+void Changed(TStringList& list) {
+  if (list.OnChange) list.OnChange(&list);
+}
+
+void FreeAll(TStringList& list) {
+  for (int i = 0; i < list.Count; ++i) std::free(list.Items[i]);
+  std::free(list.Items);
+  list.Items = nullptr;
+  list.Count = 0;
+  list.Capacity = 0;
+}
+
 }  // namespace
 
-TStringList::~TStringList() { Clear(); }
+TStringList::~TStringList() { FreeAll(*this); }
 
 std::string TStringList::GetStrings(int index) const {
   if (!InRange(*this, index)) return std::string();
@@ -86,11 +98,13 @@ void TStringList::SetStrings(int index, const char* value) {
   if (!copy) return;
   std::free(Items[index]);
   Items[index] = copy;
+  Changed(*this);
 }
 
 void TStringList::Add(const char* value) {
   if (!value) value = "";
   Append(*this, value, std::strlen(value));
+  Changed(*this);
 }
 
 void TStringList::Insert(int index, const char* value) {
@@ -105,6 +119,7 @@ void TStringList::Insert(int index, const char* value) {
   std::memmove(Items + index + 1, Items + index, static_cast<std::size_t>(Count - index) * sizeof(char*));
   Items[index] = copy;
   ++Count;
+  Changed(*this);
 }
 
 void TStringList::Delete(int index) {
@@ -113,11 +128,12 @@ void TStringList::Delete(int index) {
   --Count;
   std::memmove(Items + index, Items + index + 1, static_cast<std::size_t>(Count - index) * sizeof(char*));
   if (Count == 0) {
-    Clear();
+    FreeAll(*this);
   } else if (Capacity > FirstCapacity && Count <= Capacity / 4) {
     // A failed shrink keeps the larger array, which still holds every string.
     Resize(*this, Capacity / 2);
   }
+  Changed(*this);
 }
 
 void TStringList::Exchange(int index1, int index2) {
@@ -125,6 +141,7 @@ void TStringList::Exchange(int index1, int index2) {
   char* first = Items[index1];
   Items[index1] = Items[index2];
   Items[index2] = first;
+  Changed(*this);
 }
 
 int TStringList::IndexOf(const char* value) const {
@@ -135,11 +152,8 @@ int TStringList::IndexOf(const char* value) const {
 }
 
 void TStringList::Clear() {
-  for (int i = 0; i < Count; ++i) std::free(Items[i]);
-  std::free(Items);
-  Items = nullptr;
-  Count = 0;
-  Capacity = 0;
+  FreeAll(*this);
+  Changed(*this);
 }
 
 std::string TStringList::GetText() {
@@ -173,6 +187,7 @@ void TStringList::SetText(const char* value) {
     const char* lf = static_cast<const char*>(std::memchr(piece, '\n', static_cast<std::size_t>(end - piece)));
     if (!lf) {
       AppendBytes(*this, piece, static_cast<std::size_t>(end - piece));
+      Changed(*this);
       return;
     }
     AppendBytes(*this, piece, static_cast<std::size_t>(lf - piece));
@@ -181,13 +196,17 @@ void TStringList::SetText(const char* value) {
 }
 
 void TStringList::LoadFromFile(const char* fileName) {
-  Clear();
-  if (!fileName) return;
+  FreeAll(*this);
+  if (!fileName) {
+    Changed(*this);
+    return;
+  }
   // Binary: the line ends are recognised here, the same on every platform,
   // and a Ctrl-Z byte does not end the file early.
   std::FILE* file = std::fopen(fileName, "rb");
   if (!file) {
     ReportFailure(FailureFileRead, LastSystemError());
+    Changed(*this);
     return;
   }
   try {
@@ -231,6 +250,7 @@ void TStringList::LoadFromFile(const char* fileName) {
   // A read that broke off keeps the lines read so far, and says so.
   if (std::ferror(file)) ReportFailure(FailureFileRead, LastSystemError());
   std::fclose(file);
+  Changed(*this);
 }
 
 void TStringList::SaveToFile(const char* fileName) const {

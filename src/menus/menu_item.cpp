@@ -1,5 +1,6 @@
 #include "brimlo/menus/menu_item.h"
 
+#include "brimlo/menus/shortcut.h"
 #include "menus/menu_list.h"
 
 #include "core/liveness.h"
@@ -84,7 +85,10 @@ TMenuItem::~TMenuItem() {
   Count = 0;
 }
 
-void TMenuItem::FillItemInfo(MENUITEMINFOA& info) const {
+void TMenuItem::FillItemInfo(MENUITEMINFOA& info, std::string& text) const {
+  text = Caption;
+  std::string keys = IsSeparator(*this) ? std::string() : ShortCutToText(ShortCut);
+  if (!keys.empty()) text += "\t" + keys;
   info.cbSize = ItemInfoSize;
   info.fMask = MIIM_STATE | MIIM_TYPE | MIIM_DATA | (SubMenu ? MIIM_SUBMENU : MIIM_ID);
   info.fType = (IsSeparator(*this) ? MFT_SEPARATOR : MFT_STRING) | (RadioItem ? MFT_RADIOCHECK : 0);
@@ -93,13 +97,20 @@ void TMenuItem::FillItemInfo(MENUITEMINFOA& info) const {
   info.wID = SubMenu ? ~UINT(0) : static_cast<UINT>(CommandId());
   info.hSubMenu = SubMenu;
   info.dwItemData = reinterpret_cast<ULONG_PTR>(this);
-  info.dwTypeData = const_cast<char*>(Caption.c_str());
-  info.cch = static_cast<UINT>(Caption.size());
+  info.dwTypeData = const_cast<char*>(text.c_str());
+  info.cch = static_cast<UINT>(text.size());
 }
 
 void TMenuItem::SetCaption(const char* value) {
   Caption = value ? value : "";
   Redescribe(*this);
+}
+
+void TMenuItem::SetShortCut(int value) {
+  ShortCut = value;
+  HMENU menu = MenuOf(*this);
+  int pos = EntryOf(menu, this);
+  if (pos >= 0) DescribeEntry(menu, pos, *this);
 }
 
 void TMenuItem::SetVisible(int value) {

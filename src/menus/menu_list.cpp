@@ -93,7 +93,8 @@ void InsertEntry(HMENU menu, const ItemArray& items, int index) {
   int pos = -1;
   for (size_t j = index + 1; j < items.size() && pos < 0; ++j) pos = EntryOf(menu, items[j]);
   MENUITEMINFOA info{};
-  items[index]->FillItemInfo(info);
+  std::string text;
+  items[index]->FillItemInfo(info, text);
   InsertMenuItemA(menu, static_cast<UINT>(pos), TRUE, &info);
 }
 
@@ -104,7 +105,8 @@ void RemoveEntry(HMENU menu, const TMenuItem* item) {
 
 void DescribeEntry(HMENU menu, int pos, const TMenuItem& item) {
   MENUITEMINFOA info{};
-  item.FillItemInfo(info);
+  std::string text;
+  item.FillItemInfo(info, text);
   SetMenuItemInfoA(menu, pos, TRUE, &info);
 }
 

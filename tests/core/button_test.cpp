@@ -57,7 +57,7 @@ TEST(Button, NewButtonHoldsItsDefaultsWithoutAWindow) {
   EXPECT_EQ(b.GetHeight(), 25);
   EXPECT_EQ(b.GetEnabled(), 1);
   EXPECT_EQ(b.GetVisible(), 1);
-  EXPECT_EQ(b.Control.GetStyle(), 0x46000000u);
+  EXPECT_EQ(b.Control.GetStyle(), 0x46010000u);
   EXPECT_EQ(b.Control.GetExStyle(), 0u);
   EXPECT_EQ(b.GetColor(), GetSysColor(COLOR_BTNFACE));
   EXPECT_NE(b.Control.Brush, nullptr);
@@ -106,7 +106,7 @@ TEST(Button, ParentMakesTheWindowAndTheFontAndMenuFollowIt) {
   ASSERT_NE(h, nullptr);
   EXPECT_EQ(GetParent(h), w.parent.Control.Handle);
   EXPECT_EQ(w.parent.Control.ChildCount, 1);
-  EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(h, GWL_STYLE)), 0x46000000u | WS_VISIBLE);
+  EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(h, GWL_STYLE)), 0x46010000u | WS_VISIBLE);
   RECT r{};
   GetWindowRect(h, &r);
   EXPECT_EQ(r.right - r.left, 75);

@@ -356,7 +356,7 @@ TEST(FormCommands, MenuCommandsFindTheirItem) {
   } cases[] = {
       // 11 opens a drop-down: its entry sends no command, and its id none.
       {0, 11, {}}, {0, 12, {12}}, {0, 21, {21}}, {0, 22, {}}, {0, 99, {}}, {0, 0xFFFF, {}},
-      {1, 11, {}},  // accelerator: default processing only
+      {1, 11, {}}, {1, 12, {12}},  // an accelerator runs its item as a pick does
       {2, 11, {}},
   };
   for (const Case& c : cases) {
@@ -371,14 +371,17 @@ TEST(FormCommands, ModalFormClosesOnAButtonClick) {
     const char* name;
     int modal;
     bool libraryButton;
-    bool property;
+    int own;        // the button's ModalResult
+    bool property;  // a "ModalResult" property of 7
     bool closes;
     int result;
   } cases[] = {
-      {"modal, button with result", 1, true, true, true, 7},
-      {"modal, button without result", 1, true, false, true, 0},
-      {"not modal", 0, true, true, false, 0},
-      {"modal, system button that is no control of ours", 1, false, true, false, 0},
+      {"modal, button with the property", 1, true, 0, true, true, 7},
+      {"modal, button's own result wins over the property", 1, true, 4, true, true, 4},
+      {"modal, button's own result", 1, true, 3, false, true, 3},
+      {"modal, button without result stays", 1, true, 0, false, false, 0},
+      {"not modal", 0, true, 3, true, false, 0},
+      {"modal, system button that is no control of ours", 1, false, 0, true, false, 0},
   };
   static int clicks;
   for (const Case& c : cases) {
@@ -388,6 +391,7 @@ TEST(FormCommands, ModalFormClosesOnAButtonClick) {
     brimlo::TButton button;
     clicks = 0;
     button.OnClick = [](brimlo::TButton*) { ++clicks; };
+    button.ModalResult = c.own;
     HWND buttonWindow;
     if (c.libraryButton) {
       button.SetParent(f.AsControl());
@@ -402,9 +406,9 @@ TEST(FormCommands, ModalFormClosesOnAButtonClick) {
     PumpFor(20);
     EXPECT_EQ(IsWindow(f.GetHandle()) == 0, c.closes);
     EXPECT_EQ(f.ModalResult, c.result);
-    // The click reaches the button only while its window survives the close.
+    // OnClick runs first, whether the form then closes or not.
     if (c.libraryButton) {
-      EXPECT_EQ(clicks, c.closes ? 0 : 1);
+      EXPECT_EQ(clicks, 1);
     }
     if (c.property && IsWindow(buttonWindow)) RemovePropA(buttonWindow, "ModalResult");
   }

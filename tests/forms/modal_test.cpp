@@ -144,7 +144,12 @@ TEST_F(Modal, LoopEndsWhenTheFormStopsBeingVisible) {
     int expected;
   } cases[] = {
       {"OK button", 0, 1, 1, [](Scene& s) { ClickAt(CentreOf(s.ok.GetHandle())); }, 1},
-      {"button without the property", 5, -1, 1, [](Scene& s) { ClickAt(CentreOf(s.ok.GetHandle())); }, 0},
+      {"button's own result", 5, -1, 1,
+       [](Scene& s) {
+         s.ok.ModalResult = brimlo::ModalResultYes;
+         ClickAt(CentreOf(s.ok.GetHandle()));
+       },
+       brimlo::ModalResultYes},
       {"close box on a new form", 0, -1, 1, [](Scene& s) { PressCloseBox(s.dialog); }, 0},
       {"close box keeps the result", 4, 1, 1, [](Scene& s) { PressCloseBox(s.dialog); }, 4},
       {"close that only hides", 0, 2, 3, [](Scene& s) { PressCloseBox(s.dialog); }, 0},

@@ -115,6 +115,7 @@ TEST(DeletedInEvents, NoFreedRecordIsTouched) {
       {"a modal form closed by its button and deleted by its OnClose",
        [] {
          (*g_scene)->form.SetVisible(0);
+         (*g_scene)->button.ModalResult = brimlo::ModalResultOk;
          (*g_scene)->form.OnClose = [](TForm*, int&) { g_scene->Delete(); };
          (*g_scene)->form.OnTimer = [](TForm* f, int, int) {
            KillTimer(f->GetHandle(), 1);

@@ -1,5 +1,7 @@
 // The push button: a superclass of the system "Button" with a cursor, a font
-// and a popup menu of its own, raising OnClick when it is clicked.
+// and a popup menu of its own, raising OnClick when it is clicked (by the
+// mouse, by Space while it has the focus, by Enter or Esc as the form's
+// Default or Cancel button, or by its access key).
 #pragma once
 
 #include "brimlo/controls/face.h"
@@ -7,6 +9,16 @@
 #include "brimlo/menus/popup_menu.h"
 
 namespace brimlo {
+
+// Modal results (the values of the system's IDOK ... IDNO).
+constexpr int ModalResultNone = 0;
+constexpr int ModalResultOk = 1;
+constexpr int ModalResultCancel = 2;
+constexpr int ModalResultAbort = 3;
+constexpr int ModalResultRetry = 4;
+constexpr int ModalResultIgnore = 5;
+constexpr int ModalResultYes = 6;
+constexpr int ModalResultNo = 7;
 
 struct TButton : ControlFace<TButton> {
   // The record, in order.
@@ -16,6 +28,18 @@ struct TButton : ControlFace<TButton> {
   TPopupMenu PopupMenu;
   void* Reserved = nullptr;
   void (*OnClick)(TButton* button) = nullptr;
+  // After OnClick (if the button still exists), a result other than
+  // ModalResultNone closes the modal form the button lies in, at any depth
+  // (through the form's OnClose), and ShowModal returns it. The result is
+  // ModalResult, or when that is 0 the button window's "ModalResult"
+  // property (SetPropA). A form that is not modal ignores it.
+  int ModalResult = ModalResultNone;
+  // Enter anywhere on the form presses the Default button (unless the focus
+  // is on another push button, which Enter presses instead, or on a control
+  // that takes Enter itself); Default also draws the button with the
+  // default frame (BS_DEFPUSHBUTTON). Esc presses the Cancel button. 0 or 1.
+  int Default = 0;
+  int Cancel = 0;
 
   static constexpr const char* WindowClassName = "TButton";
 
@@ -29,6 +53,13 @@ struct TButton : ControlFace<TButton> {
   ~TButton();
   TButton(const TButton&) = delete;
   TButton& operator=(const TButton&) = delete;
+
+  int GetModalResult() const { return ModalResult; }
+  void SetModalResult(int value) { ModalResult = value; }
+  int GetDefault() const { return Default; }
+  void SetDefault(int value);
+  int GetCancel() const { return Cancel; }
+  void SetCancel(int value) { Cancel = value; }
 };
 
 // Registers className as a superclass of systemClass with the button's

@@ -25,6 +25,20 @@ struct ControlFace {
 
   std::string GetText() { return Self().Control.GetText(); }
   void SetText(const char* value) { Self().Control.SetText(value); }
+  // The window text under the name the captioned kinds use: the same string
+  // as Text.
+  std::string GetCaption() { return Self().Control.GetText(); }
+  void SetCaption(const char* value) { Self().Control.SetText(value); }
+  // The application's own value (Control.Tag); the library never reads it.
+  intptr_t GetTag() const { return Self().Control.Tag; }
+  void SetTag(intptr_t value) { Self().Control.Tag = value; }
+  // Whether Tab stops at the control (the WS_TABSTOP style): 0 or 1. The
+  // focusable kinds start with 1.
+  int GetTabStop() { return (Self().Control.GetStyle() & WS_TABSTOP) ? 1 : 0; }
+  void SetTabStop(int value) {
+    DWORD style = Self().Control.GetStyle();
+    Self().Control.SetStyle(value ? style | WS_TABSTOP : style & ~static_cast<DWORD>(WS_TABSTOP));
+  }
   int GetLeft() const { return Self().Control.GetLeft(); }
   void SetLeft(int value) { Self().Control.SetLeft(value); }
   int GetTop() const { return Self().Control.GetTop(); }

@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,8 @@ struct TControl {
   // 1 after ShowHint was set to 0 on the current window: its tool stays out
   // of the tooltip until ShowHint is set non-zero or a new window is made.
   int HintSwitchedOff = 0;
+  // The application's own value; the library never reads it.
+  intptr_t Tag = 0;
 
   // InitControl.
   TControl(const char* className, const char* baseClassName, const char* text, int left, int top,

@@ -18,6 +18,9 @@ constexpr UINT WM_REFLECT_NOTIFY = 0x8004;
 constexpr UINT WM_REFLECT_VSCROLL = 0x8005;
 constexpr UINT WM_REFLECT_HSCROLL = 0x8006;
 constexpr UINT WM_REFLECT_OWNERDRAW = 0x8007;
+// A push button asks the top-level window it lies in to close with the
+// result in wParam; a form takes it only while it is modal.
+constexpr UINT WM_MODAL_RESULT = 0x8008;
 
 struct WindowMessage {
   HWND hwnd;

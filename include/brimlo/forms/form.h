@@ -9,8 +9,28 @@
 #include "brimlo/menus/popup_menu.h"
 
 #include <string>
+#include <vector>
 
 namespace brimlo {
+
+// What OnClose's Action asks for.
+constexpr int CloseNone = 0;      // refuse: the form stays open
+constexpr int CloseFree = 1;      // hide and destroy the window (the preset)
+constexpr int CloseMinimize = 2;  // minimise
+constexpr int CloseHide = 3;      // only hide
+
+// BorderStyle values.
+constexpr int BorderNone = 0;        // a popup without caption or frame
+constexpr int BorderSingle = 1;      // caption, thin frame
+constexpr int BorderDialog = 2;      // dialog frame, system menu cut down
+constexpr int BorderSizeable = 3;    // the preset
+constexpr int BorderSizeToolWin = 4; // sizeable tool window
+constexpr int BorderToolWindow = 5;
+
+// The button argument of OnMouseDown and OnMouseUp.
+constexpr int MouseLeft = 0;
+constexpr int MouseRight = 1;
+constexpr int MouseMiddle = 2;
 
 struct TForm : ControlFace<TForm> {
   TControl Control;
@@ -24,19 +44,22 @@ struct TForm : ControlFace<TForm> {
   int Modal;
   int AlphaBlend;
   int AlphaBlendValue;  // low 8 bits used
-  int Tag;
   TControl* ActiveControl;  // not owned
   TCanvas Canvas;
   TPopupMenu PopupMenu;
   TMainMenu MainMenu;
   int ModalResult;
+  // The accelerator table built from the shortcuts of MainMenu's items (owned),
+  // and the entries it was built from.
+  HACCEL Accelerators = nullptr;
+  std::vector<ACCEL> AcceleratorEntries;
 
   void (*OnCreate)(TForm* form);
   void (*OnPaint)(TForm* form, HDC dc);
-  // Action comes preset to 1: 0 refuses, 1 hides and destroys, 2 minimises,
-  // 3 only hides. The handler may delete the form (Action is then not read);
-  // so may the OnClick of a control on it, and any event while ShowModal
-  // runs. Events of a form run only while it lives.
+  // Action comes preset to CloseFree; see the Close constants. The handler
+  // may delete the form (Action is then not read); so may the OnClick of a
+  // control on it, and any event while ShowModal runs. Events of a form run
+  // only while it lives.
   void (*OnClose)(TForm* form, int& Action);
   void (*OnActivate)(TForm* form);
   void (*OnDeactivate)(TForm* form);
@@ -47,7 +70,8 @@ struct TForm : ControlFace<TForm> {
   // Position comes preset to the scroll position; what the event stores there
   // is not read back.
   void (*OnScroll)(TForm* form, int scrollCode, int& Position);
-  // Button 0 left, 1 right, 2 middle; client coordinates; MK_ key state.
+  // Button MouseLeft, MouseRight or MouseMiddle; client coordinates; MK_ key
+  // state.
   void (*OnMouseDown)(TForm* form, int button, int x, int y, int keys);
   void (*OnMouseUp)(TForm* form, int button, int x, int y, int keys);
   void (*OnMouseMove)(TForm* form, int x, int y, int keys);
@@ -86,8 +110,6 @@ struct TForm : ControlFace<TForm> {
   void SetAlphaBlend(int value);
   int GetAlphaBlendValue() const { return AlphaBlendValue; }
   void SetAlphaBlendValue(int value);
-  int GetTag() const { return Tag; }
-  void SetTag(int value) { Tag = value; }
   TControl* GetActiveControl() const { return ActiveControl; }
   void SetActiveControl(TControl* control);
 
@@ -106,8 +128,13 @@ struct TForm : ControlFace<TForm> {
   // modally from another modal form leaves the outer one's disabled windows
   // disabled). 0 at once for a form that is already visible or has no
   // window. An event may delete the form while the loop runs: the loop then
-  // ends, gives the windows back and returns 0.
+  // ends, gives the windows back and returns 0. The loop handles the form's
+  // keys as RunMessageLoop does (IsFormMessage).
   int ShowModal();
+  // The accelerator table of MainMenu's enabled items that have a ShortCut
+  // (and a command id, own or automatic), made anew whenever those differ from the last call; null
+  // when there are none. IsFormMessage calls it on each key press.
+  HACCEL UpdateAccelerators();
   // Enabled := 0 / 1 on every other top-level window of this thread that is
   // bound to a control of the library.
   void DisableOtherWindows();

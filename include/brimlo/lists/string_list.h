@@ -14,6 +14,10 @@ struct TStringList {
   // and loading cost the same per line at any size; it halves once a quarter
   // is used, and an empty list holds no array.
   int Capacity = 0;
+  // Runs once after each call that changes the strings (SetStrings, Add,
+  // Insert, Delete, Exchange, SetText), and after every Clear and
+  // LoadFromFile; never from the destructor.
+  void (*OnChange)(TStringList* list) = nullptr;
 
   TStringList() = default;
   ~TStringList();

@@ -31,6 +31,9 @@ struct TMenuItem {
   int AutomaticId = 0;
   // 1 once RadioChecked has been set: the item is then a radio item.
   int RadioItem = 0;
+  // A key with ShortCutCtrl / ShortCutShift / ShortCutAlt bits (see
+  // shortcut.h); 0 for none.
+  int ShortCut = 0;
 
   static constexpr int FirstAutomaticId = 0xC000;
   static constexpr int LastAutomaticId = 0xFEFF;
@@ -44,16 +47,26 @@ struct TMenuItem {
   TMenuItem& operator=(const TMenuItem&) = delete;
 
   // Describes the item for InsertMenuItemA / SetMenuItemInfoA in the 44-byte
-  // form (no hbmpItem). info must be zeroed by the caller.
-  void FillItemInfo(MENUITEMINFOA& info) const;
+  // form (no hbmpItem). info must be zeroed by the caller; text holds the
+  // native caption that info points to.
+  void FillItemInfo(MENUITEMINFOA& info, std::string& text) const;
   // The id that a pick of the item sends: Id, or AutomaticId while Id is 0.
   // Give your own items ids below FirstAutomaticId. An item that opens a
   // sub-menu sends none.
   int CommandId() const { return Id ? Id : AutomaticId; }
 
   // Properties.
+  // Caption stays what was set; the native entry shows the shortcut's text
+  // after it, right-aligned (Caption, a tab, ShortCutToText).
   std::string GetCaption() const { return Caption; }
   void SetCaption(const char* value);
+  // On an item of a form's menu bar (at any depth) the shortcut runs the
+  // item's OnClick once per key press, through the form's accelerator table
+  // (RunMessageLoop and ShowModal translate it), while the item is Enabled
+  // and is no drop-down of further items. Any key press reaches the focused
+  // control instead while the item is disabled.
+  int GetShortCut() const { return ShortCut; }
+  void SetShortCut(int value);
   int GetChecked() const { return Checked; }
   void SetChecked(int value);
   // A radio item's run is the unbroken sequence of its siblings around it up

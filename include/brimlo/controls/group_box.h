@@ -1,0 +1,30 @@
+// The group box: a superclass of the system "Button" (BS_GROUPBOX) that draws
+// a frame with its Caption and holds children. Children given the group box
+// as their parent lie inside it; place them below the caption (Top 16 or
+// more), since Align uses the whole client area, frame included. Their
+// notifications come back to them as on a form. It takes no focus; its
+// access key focuses the first control inside it.
+#pragma once
+
+#include "brimlo/controls/face.h"
+
+namespace brimlo {
+
+struct TGroupBox : ControlFace<TGroupBox> {
+  // The record, in order.
+  TControl Control;
+  TCursor Cursor;
+  TFont Font;
+
+  static constexpr const char* WindowClassName = "TGroupBox";
+
+  // 185 x 105, the button-face colour; no window until it gets a parent.
+  TGroupBox();
+  // Destroys the window first, while the members its last messages reach
+  // still live.
+  ~TGroupBox();
+  TGroupBox(const TGroupBox&) = delete;
+  TGroupBox& operator=(const TGroupBox&) = delete;
+};
+
+}  // namespace brimlo

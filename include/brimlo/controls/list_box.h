@@ -1,0 +1,66 @@
+// The list box: a superclass of the system "ListBox" showing the strings of
+// Items, one per line, with a vertical scroll bar.
+#pragma once
+
+#include "brimlo/controls/face.h"
+#include "brimlo/lists/string_list.h"
+
+#include <string>
+#include <vector>
+
+namespace brimlo {
+
+struct TListBox : ControlFace<TListBox> {
+  // The record, in order.
+  TControl Control;
+  TCursor Cursor;
+  TFont Font;
+  // The strings shown. Change them through the list's own operations
+  // (Items.Add, Insert, Delete, Clear, SetText...): the window follows each
+  // change at once. Items.OnChange belongs to the list box.
+  TStringList Items;
+  int ItemIndex = -1;
+  int Sorted = 0;
+  int MultiSelect = 0;
+  // After the user changed the selection (click, keys); setting ItemIndex or
+  // Selected raises nothing.
+  void (*OnChange)(TListBox* box) = nullptr;
+  // After a double click on an item.
+  void (*OnDblClick)(TListBox* box) = nullptr;
+  // What the window holds now.
+  std::vector<std::string> Shown;
+
+  static constexpr const char* WindowClassName = "TListBox";
+
+  // 121 x 97, sunken edge, the window colour, a tab stop, no item; no window
+  // until it gets a parent.
+  TListBox();
+  // Destroys the window first, while the members its last messages reach
+  // still live.
+  ~TListBox();
+  TListBox(const TListBox&) = delete;
+  TListBox& operator=(const TListBox&) = delete;
+
+  // The selected item, -1 for none, read back from the window. With
+  // MultiSelect it is the item that has the focus rectangle, and setting it
+  // selects that item alone. Values outside -1 .. Count - 1 change nothing.
+  int GetItemIndex();
+  void SetItemIndex(int value);
+  // 1 keeps Items sorted without regard to case, sorting them at once and
+  // after every change; 0 leaves the order as it is.
+  int GetSorted() const { return Sorted; }
+  void SetSorted(int value);
+  // 1 lets the user select several items (Shift and Ctrl with clicks and
+  // keys); changing it makes the window anew, which keeps Items and
+  // ItemIndex only.
+  int GetMultiSelect() const { return MultiSelect; }
+  void SetMultiSelect(int value);
+  // Whether item index is selected (0 or 1; 0 outside the items or without a
+  // window). Without MultiSelect, selecting an item deselects the others.
+  int GetSelected(int index);
+  void SetSelected(int index, int value);
+  // How many items are selected.
+  int GetSelCount();
+};
+
+}  // namespace brimlo

@@ -1,0 +1,45 @@
+// The panel: a plain container window of the library's own class. Children
+// given the panel as their parent lie inside it, and Align works inside it as
+// it does on a form (the whole client area, bevels included); the panel hands
+// its children's notifications back to them as a form does, so a check box
+// on a panel gets its OnClick. It paints its Color, its bevels and its
+// Caption, centred, in its Font.
+#pragma once
+
+#include "brimlo/controls/face.h"
+
+namespace brimlo {
+
+// BevelOuter and BevelInner values.
+constexpr int BevelNone = 0;
+constexpr int BevelLowered = 1;
+constexpr int BevelRaised = 2;
+
+struct TPanel : ControlFace<TPanel> {
+  // The record, in order.
+  TControl Control;
+  TCursor Cursor;
+  TFont Font;
+  int BevelOuter = BevelRaised;
+  int BevelInner = BevelNone;
+
+  static constexpr const char* WindowClassName = "TPanel";
+
+  // 185 x 41, raised outer bevel, the button-face colour, no tab stop; no
+  // window until it gets a parent.
+  TPanel();
+  // Destroys the window first, while the members its last messages reach
+  // still live.
+  ~TPanel();
+  TPanel(const TPanel&) = delete;
+  TPanel& operator=(const TPanel&) = delete;
+
+  // Each bevel is one pixel wide; values other than the three act as
+  // BevelNone. The panel repaints at once.
+  int GetBevelOuter() const { return BevelOuter; }
+  void SetBevelOuter(int value);
+  int GetBevelInner() const { return BevelInner; }
+  void SetBevelInner(int value);
+};
+
+}  // namespace brimlo

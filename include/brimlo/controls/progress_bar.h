@@ -1,0 +1,46 @@
+// The progress bar: a superclass of the common controls' progress bar that
+// fills from Min to Max as Position grows.
+#pragma once
+
+#include "brimlo/controls/face.h"
+
+namespace brimlo {
+
+struct TProgressBar : ControlFace<TProgressBar> {
+  // The record, in order.
+  TControl Control;
+  TCursor Cursor;
+  TFont Font;
+  int Min = 0;
+  int Max = 100;
+  int Position = 0;
+  int Step = 10;
+
+  static constexpr const char* WindowClassName = "TProgressBar";
+
+  // 150 x 17, 0 .. 100 at 0, steps of 10, no tab stop; no window until it
+  // gets a parent.
+  TProgressBar();
+  // Destroys the window first, while the members its last messages reach
+  // still live.
+  ~TProgressBar();
+  TProgressBar(const TProgressBar&) = delete;
+  TProgressBar& operator=(const TProgressBar&) = delete;
+
+  // Setting Min above Max (or Max below Min) moves the other bound along.
+  // Position stays within them.
+  int GetMin() const { return Min; }
+  void SetMin(int value);
+  int GetMax() const { return Max; }
+  void SetMax(int value);
+  // Read back from the window; kept within Min .. Max.
+  int GetPosition();
+  void SetPosition(int value);
+  int GetStep() const { return Step; }
+  void SetStep(int value);
+  // Advances Position by Step; past Max it wraps round to Min (past Min, for
+  // a negative Step, round to Max), as the system's bar does.
+  void StepIt();
+};
+
+}  // namespace brimlo

@@ -1,0 +1,40 @@
+// The application's message loop, with the keyboard handling of the
+// library's forms.
+#pragma once
+
+#include <windows.h>
+
+namespace brimlo {
+
+// Handles msg when it is a key that a form of the library answers itself,
+// and then returns true (the caller must neither translate nor dispatch it);
+// returns false for every other message. On the form that holds the window
+// msg is for:
+// - a menu shortcut of the form's menu bar runs its item (see
+//   TMenuItem::ShortCut);
+// - Tab and Shift+Tab move the focus to the next or previous control with
+//   TabStop, in the order the controls got their parents (a container's
+//   children right after the container), skipping hidden and disabled
+//   controls and those inside hidden or disabled containers, and wrapping
+//   round; a radio group counts as one stop, at its checked button (or its
+//   first one when none is checked). A text field reached so selects all
+//   its text;
+// - the arrow keys on a radio button focus and check the next or previous
+//   radio button of its group (wrapping round);
+// - Enter presses the focused push button, else the form's Default button;
+//   Esc presses its Cancel button. A control that takes these keys itself
+//   keeps them (a MultiLine edit keeps Enter; an open drop-down list keeps
+//   both);
+// - a character typed with Alt (or alone while the focus is on no text
+//   field or list) that is the access key of a caption ("&S" in "&Save")
+//   presses that push button, focuses and clicks that check box or radio
+//   button, or focuses the next control after that label or first control
+//   inside that group box. With Alt and no matching caption the key goes on
+//   to the menu bar.
+bool IsFormMessage(MSG& msg);
+
+// Gets and dispatches the thread's messages, through IsFormMessage first,
+// until WM_QUIT arrives; returns the quit message's exit code.
+int RunMessageLoop();
+
+}  // namespace brimlo

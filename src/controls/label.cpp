@@ -1,0 +1,80 @@
+#include "brimlo/controls/label.h"
+
+#include "controls/kind_rules.h"
+
+namespace brimlo {
+
+namespace {
+
+const KindClass& Kind() { return ClassOf<TLabel>(); }
+
+constexpr DWORD TextStyles = SS_TYPEMASK;
+
+DWORD TextStyle(int alignment, int wordWrap) {
+  if (alignment == TextAlignRight) return SS_RIGHT;
+  if (alignment == TextAlignCenter) return SS_CENTER;
+  return wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP;
+}
+
+void Restyle(TLabel& label) {
+  label.Control.SetStyle((label.Control.GetStyle() & ~TextStyles) | TextStyle(label.Alignment, label.WordWrap));
+}
+
+void Handle(TLabel& label, WindowMessage& m) {
+  if (StandardKindRule(Kind(), m, label.Control, label.Font, label.Cursor.Handle)) return;
+  CallBaseProc(Kind(), m);
+  // A rebuilt font arrives here as well.
+  if (m.msg == WM_CONTROL_CREATED || m.msg == WM_SETFONT) label.AdjustSize();
+}
+
+LRESULT CALLBACK LabelWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return KindWindowProc<TLabel, Handle>(hwnd, msg, wParam, lParam);
+}
+
+}  // namespace
+
+TLabel::TLabel() : Control(WindowClassName, "Static", "", 0, 0, 0, 0, 0, 0, nullptr) {
+  RegisterSuperclass(ClassOf<TLabel>(), WindowClassName, "Static", LabelWindowProc);
+  StartKind(Control, WS_CHILD | WS_CLIPSIBLINGS | SS_LEFTNOWORDWRAP, 0, 0, 0, GetSysColor(COLOR_BTNFACE));
+  AdjustSize();
+}
+
+TLabel::~TLabel() { Control.DestroyControl(); }
+
+void TLabel::SetCaption(const char* value) {
+  Control.SetText(value);
+  AdjustSize();
+}
+
+void TLabel::SetAlignment(int value) {
+  Alignment = value == TextAlignRight || value == TextAlignCenter ? value : TextAlignLeft;
+  Restyle(*this);
+}
+
+void TLabel::SetAutoSize(int value) {
+  AutoSize = value ? 1 : 0;
+  AdjustSize();
+}
+
+void TLabel::SetWordWrap(int value) {
+  WordWrap = value ? 1 : 0;
+  Restyle(*this);
+  AdjustSize();
+}
+
+void TLabel::AdjustSize() {
+  if (!AutoSize) return;
+  std::wstring text = Wide(Control.GetText());
+  // An empty caption still has the height of one line.
+  if (text.empty()) text = L" ";
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, Font.Handle);
+  RECT r{0, 0, WordWrap ? Control.Width : 0, 0};
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_EXPANDTABS | (WordWrap ? DT_WORDBREAK : 0));
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  if (!WordWrap) Control.SetWidth(r.right);
+  Control.SetHeight(r.bottom);
+}
+
+}  // namespace brimlo

@@ -1,0 +1,88 @@
+#include "brimlo/controls/progress_bar.h"
+
+#include "controls/kind_rules.h"
+
+namespace brimlo {
+
+namespace {
+
+const KindClass& Kind() { return ClassOf<TProgressBar>(); }
+
+void ApplyRange(TProgressBar& bar) {
+  if (bar.Position < bar.Min) bar.Position = bar.Min;
+  if (bar.Position > bar.Max) bar.Position = bar.Max;
+  if (!bar.Control.Handle) return;
+  SendMessageA(bar.Control.Handle, PBM_SETRANGE32, static_cast<WPARAM>(bar.Min), bar.Max);
+  SendMessageA(bar.Control.Handle, PBM_SETPOS, static_cast<WPARAM>(bar.Position), 0);
+}
+
+void Handle(TProgressBar& bar, WindowMessage& m) {
+  if (StandardKindRule(Kind(), m, bar.Control, bar.Font, bar.Cursor.Handle)) return;
+  if (m.msg == WM_CONTROL_CREATED) {
+    SendMessageA(m.hwnd, PBM_SETSTEP, static_cast<WPARAM>(bar.Step), 0);
+    ApplyRange(bar);
+  }
+  CallBaseProc(Kind(), m);
+}
+
+LRESULT CALLBACK ProgressBarWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  return KindWindowProc<TProgressBar, Handle>(hwnd, msg, wParam, lParam);
+}
+
+}  // namespace
+
+TProgressBar::TProgressBar() : Control(WindowClassName, PROGRESS_CLASSA, "", 0, 0, 0, 0, 0, 0, nullptr) {
+  // The common controls register their classes only when asked.
+  INITCOMMONCONTROLSEX icc{sizeof icc, ICC_PROGRESS_CLASS};
+  InitCommonControlsEx(&icc);
+  RegisterSuperclass(ClassOf<TProgressBar>(), WindowClassName, PROGRESS_CLASSA, ProgressBarWindowProc);
+  StartKind(Control, WS_CHILD | WS_CLIPSIBLINGS, 0, 150, 17, GetSysColor(COLOR_BTNFACE));
+}
+
+TProgressBar::~TProgressBar() { Control.DestroyControl(); }
+
+void TProgressBar::SetMin(int value) {
+  GetPosition();
+  Min = value;
+  if (Max < Min) Max = Min;
+  ApplyRange(*this);
+}
+
+void TProgressBar::SetMax(int value) {
+  GetPosition();
+  Max = value;
+  if (Min > Max) Min = Max;
+  ApplyRange(*this);
+}
+
+int TProgressBar::GetPosition() {
+  if (Control.Handle && IsWindow(Control.Handle))
+    Position = static_cast<int>(SendMessageA(Control.Handle, PBM_GETPOS, 0, 0));
+  return Position;
+}
+
+void TProgressBar::SetPosition(int value) {
+  Position = value;
+  ApplyRange(*this);
+}
+
+void TProgressBar::SetStep(int value) {
+  Step = value;
+  if (Control.Handle) SendMessageA(Control.Handle, PBM_SETSTEP, static_cast<WPARAM>(value), 0);
+}
+
+void TProgressBar::StepIt() {
+  GetPosition();
+  long long range = static_cast<long long>(Max) - Min;
+  long long next = static_cast<long long>(Position) + Step;
+  if (range == 0)
+    next = Min;
+  else if (next > Max)
+    next = (next - Min) % range + Min;
+  else if (next < Min)
+    next = (next - Min) % range + Max;
+  Position = static_cast<int>(next);
+  ApplyRange(*this);
+}
+
+}  // namespace brimlo

@@ -1,0 +1,252 @@
+// The keyboard of the library's forms: shortcuts, Tab order, radio groups,
+// Default and Cancel buttons and access keys, then the message loop.
+#include "brimlo/forms/message_loop.h"
+
+#include "brimlo/controls/button.h"
+#include "brimlo/controls/radio_button.h"
+#include "brimlo/forms/form.h"
+#include "core/window_proc.h"
+
+#include <cctype>
+#include <vector>
+
+namespace brimlo {
+
+namespace {
+
+using Controls = std::vector<TControl*>;
+
+TForm* FormOf(HWND hwnd) {
+  HWND root = hwnd ? GetAncestor(hwnd, GA_ROOT) : nullptr;
+  if (!root || static_cast<ATOM>(GetClassLongA(root, GCW_ATOM)) != ClassOf<TForm>().Atom) return nullptr;
+  TControl* control = ControlOfWindow(root);
+  return control ? reinterpret_cast<TForm*>(control) : nullptr;
+}
+
+// The library control that holds window (a combo box for its edit field).
+TControl* ControlAt(HWND window, const TForm& form) {
+  for (; window && window != form.Control.Handle; window = GetParent(window))
+    if (TControl* control = ControlOfWindow(window)) return control;
+  return nullptr;
+}
+
+// Every windowed control of the form, each container followed by its children.
+void Collect(const TControl& parent, Controls& out) {
+  for (TControl* child : parent.Children) {
+    if (!child->Handle) continue;
+    out.push_back(child);
+    Collect(*child, out);
+  }
+}
+
+// Visible, and enabled together with every container it lies in.
+bool Usable(const TControl* control) {
+  if (!IsWindowVisible(control->Handle)) return false;
+  for (; control; control = control->Parent)
+    if (control->Handle && !IsWindowEnabled(control->Handle)) return false;
+  return true;
+}
+
+bool IsKind(const TControl* control, const char* className) {
+  return EqualsIgnoringCase(control->ClassName, className);
+}
+
+DWORD ButtonType(const TControl* control) {
+  return static_cast<DWORD>(GetWindowLongA(control->Handle, GWL_STYLE)) & BS_TYPEMASK;
+}
+
+bool IsPushButton(const TControl* control) {
+  return EqualsIgnoringCase(control->BaseClassName, "Button") &&
+         (ButtonType(control) == BS_PUSHBUTTON || ButtonType(control) == BS_DEFPUSHBUTTON);
+}
+
+// The radio buttons of control's group: its usable radio siblings.
+Controls RadioGroup(const TControl* control) {
+  Controls group;
+  if (!control->Parent) return group;
+  for (TControl* sibling : control->Parent->Children)
+    if (sibling->Handle && IsKind(sibling, TRadioButton::WindowClassName) && Usable(sibling)) group.push_back(sibling);
+  return group;
+}
+
+bool IsChecked(const TControl* control) {
+  return SendMessageA(control->Handle, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+bool IsTabStop(const TControl* control) {
+  if (!Usable(control)) return false;
+  if (!IsKind(control, TRadioButton::WindowClassName))
+    return (GetWindowLongA(control->Handle, GWL_STYLE) & WS_TABSTOP) != 0;
+  Controls group = RadioGroup(control);
+  for (const TControl* radio : group)
+    if (IsChecked(radio)) return radio == control;
+  return !group.empty() && group.front() == control;
+}
+
+void FocusControl(const TControl* control) {
+  SetFocus(control->Handle);
+  if (SendMessageA(control->Handle, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+    SendMessageA(control->Handle, EM_SETSEL, 0, -1);
+}
+
+// A push button is pressed where it is, as the click its parent hands back
+// to it; the focus stays. Check boxes and radio buttons take the system's
+// click, which changes their state first.
+void Press(const TControl* control) {
+  HWND h = control->Handle;
+  if (IsPushButton(control)) {
+    SendPrivate(h, WM_REFLECT_COMMAND, BN_CLICKED, static_cast<LPARAM>(GetDlgCtrlID(h)));
+    return;
+  }
+  SetFocus(h);
+  SendMessageA(h, BM_CLICK, 0, 0);
+}
+
+// The next tab stop after position from (-1: before the first), in
+// direction +1 or -1.
+TControl* NextStop(const Controls& all, int from, int direction, const TControl* current) {
+  int n = static_cast<int>(all.size());
+  if (n == 0) return nullptr;
+  if (from < 0) from = direction > 0 ? -1 : n;
+  for (int step = 1; step <= n; ++step) {
+    int i = ((from + direction * step) % n + n) % n;
+    if (all[i] != current && IsTabStop(all[i])) return all[i];
+  }
+  return nullptr;
+}
+
+int IndexIn(const Controls& all, const TControl* control) {
+  for (size_t i = 0; i < all.size(); ++i)
+    if (all[i] == control) return static_cast<int>(i);
+  return -1;
+}
+
+bool MoveInRadioGroup(TControl* current, int direction) {
+  Controls group = RadioGroup(current);
+  int at = IndexIn(group, current);
+  if (at < 0 || group.size() < 2) return false;
+  int n = static_cast<int>(group.size());
+  TControl* next = group[((at + direction) % n + n) % n];
+  SetFocus(next->Handle);
+  if (!IsChecked(next)) Press(next);
+  return true;
+}
+
+TControl* FindButton(const Controls& all, int TButton::*flag) {
+  for (TControl* control : all)
+    if (IsKind(control, TButton::WindowClassName) && reinterpret_cast<TButton*>(control)->*flag && Usable(control))
+      return control;
+  return nullptr;
+}
+
+bool DialogKey(TForm& form, MSG& msg) {
+  WPARAM key = msg.wParam;
+  if (key != VK_TAB && key != VK_RETURN && key != VK_ESCAPE && key != VK_LEFT && key != VK_RIGHT && key != VK_UP &&
+      key != VK_DOWN)
+    return false;
+  TControl* current = ControlAt(msg.hwnd, form);
+  // Asked without the message: given one, the system's text fields turn to
+  // dialog habits of their own (Esc in a multi-line field would close the
+  // form behind our back).
+  LRESULT code = SendMessageA(msg.hwnd, WM_GETDLGCODE, 0, 0);
+  bool textField = current && current->Handle == msg.hwnd && EqualsIgnoringCase(current->BaseClassName, "Edit");
+  Controls all;
+  Collect(form.Control, all);
+  switch (key) {
+    case VK_TAB: {
+      if ((!textField && (code & DLGC_WANTTAB)) || (GetKeyState(VK_CONTROL) & 0x8000) || (GetKeyState(VK_MENU) & 0x8000))
+        return false;
+      int direction = (GetKeyState(VK_SHIFT) & 0x8000) ? -1 : 1;
+      TControl* next = NextStop(all, IndexIn(all, current), direction, current);
+      if (next) FocusControl(next);
+      return true;
+    }
+    case VK_RETURN:
+    case VK_ESCAPE: {
+      // A multi-line field says it wants every key; it takes Enter only when
+      // made to.
+      DWORD style = static_cast<DWORD>(GetWindowLongA(msg.hwnd, GWL_STYLE));
+      bool keeps = textField ? key == VK_RETURN && (style & ES_MULTILINE) && (style & ES_WANTRETURN)
+                             : (code & DLGC_WANTMESSAGE) != 0;
+      if (keeps) return false;
+      if (current && EqualsIgnoringCase(current->BaseClassName, "ComboBox") &&
+          SendMessageA(current->Handle, CB_GETDROPPEDSTATE, 0, 0))
+        return false;
+      TControl* button = nullptr;
+      if (key == VK_RETURN)
+        button = current && IsPushButton(current) ? current : FindButton(all, &TButton::Default);
+      else
+        button = FindButton(all, &TButton::Cancel);
+      if (!button) return false;
+      Press(button);
+      return true;
+    }
+    default:
+      if (!current || !IsKind(current, TRadioButton::WindowClassName)) return false;
+      return MoveInRadioGroup(current, key == VK_RIGHT || key == VK_DOWN ? 1 : -1);
+  }
+}
+
+// The access key of a caption: the character after a single "&".
+int AccessKeyOf(const std::string& text) {
+  for (size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '&') continue;
+    if (text[i + 1] != '&') return std::toupper(static_cast<unsigned char>(text[i + 1]));
+    ++i;
+  }
+  return 0;
+}
+
+bool HasCaption(const TControl* control) {
+  return EqualsIgnoringCase(control->BaseClassName, "Button") || EqualsIgnoringCase(control->BaseClassName, "Static");
+}
+
+bool AccessKey(TForm& form, MSG& msg) {
+  bool alt = msg.message == WM_SYSCHAR;
+  unsigned char typed = static_cast<unsigned char>(msg.wParam);
+  if (typed <= ' ') return false;
+  if (!alt && (SendMessageA(msg.hwnd, WM_GETDLGCODE, 0, 0) & DLGC_WANTCHARS))
+    return false;
+  Controls all;
+  Collect(form.Control, all);
+  int wanted = std::toupper(typed);
+  for (size_t i = 0; i < all.size(); ++i) {
+    TControl* control = all[i];
+    if (!HasCaption(control) || !Usable(control) || AccessKeyOf(WindowText(control->Handle)) != wanted) continue;
+    bool pointsOn = EqualsIgnoringCase(control->BaseClassName, "Static") || ButtonType(control) == BS_GROUPBOX;
+    if (!pointsOn) {
+      Press(control);
+      return true;
+    }
+    if (TControl* next = NextStop(all, static_cast<int>(i), 1, nullptr)) FocusControl(next);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool IsFormMessage(MSG& msg) {
+  UINT m = msg.message;
+  if (m != WM_KEYDOWN && m != WM_SYSKEYDOWN && m != WM_CHAR && m != WM_SYSCHAR) return false;
+  TForm* form = FormOf(msg.hwnd);
+  if (!form || !IsWindowEnabled(form->Control.Handle)) return false;
+  if (m == WM_CHAR || m == WM_SYSCHAR) return AccessKey(*form, msg);
+  if (HACCEL table = form->UpdateAccelerators())
+    if (TranslateAcceleratorA(form->Control.Handle, table, &msg)) return true;
+  return m == WM_KEYDOWN && DialogKey(*form, msg);
+}
+
+int RunMessageLoop() {
+  MSG msg;
+  BOOL got;
+  while ((got = GetMessageA(&msg, nullptr, 0, 0)) != 0) {
+    if (got == -1) return -1;
+    if (IsFormMessage(msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  return static_cast<int>(msg.wParam);
+}
+
+}  // namespace brimlo

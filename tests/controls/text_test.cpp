@@ -1,0 +1,171 @@
+// The edit field and the label, driven by real keys.
+#include "controls_fixture.h"
+
+using namespace brimlo;
+using namespace controls_test;
+using testing_support::PressKey;
+using testing_support::TypeText;
+
+namespace {
+int g_changes;
+std::string g_seenText;
+void RecordChange(TEdit* e) {
+  ++g_changes;
+  g_seenText = e->GetText();
+}
+}  // namespace
+
+TEST(Edit, TypedTextArrivesInTextAndOnChange) {
+  ShownForm f;
+  TEdit edit;
+  Place(edit, f.AsControl(), 10, 10);
+  ASSERT_NE(edit.GetHandle(), nullptr);
+  EXPECT_EQ(StyleOf(edit.GetHandle()) & (WS_TABSTOP | ES_AUTOHSCROLL | ES_MULTILINE), DWORD(WS_TABSTOP | ES_AUTOHSCROLL));
+  EXPECT_TRUE(GetWindowLongA(edit.GetHandle(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+  g_changes = 0;
+  edit.OnChange = RecordChange;
+  edit.SetFocus();
+  TypeText("Hi there");
+  EXPECT_TRUE(PumpUntil([&] { return edit.GetText() == "Hi there"; }));
+  EXPECT_EQ(g_changes, 8) << "one change per key";
+  EXPECT_EQ(g_seenText, "Hi there") << "Text reads the new text inside OnChange";
+
+  // Backspace is a change too; setting Text in code raises one.
+  PressKey(VK_BACK);
+  EXPECT_TRUE(PumpUntil([&] { return edit.GetText() == "Hi ther"; }));
+  edit.SetText("set");
+  EXPECT_EQ(g_changes, 10);
+  EXPECT_EQ(g_seenText, "set");
+}
+
+TEST(Edit, MaxLengthReadOnlyAndPasswordChar) {
+  ShownForm f;
+  TEdit edit;
+  edit.SetMaxLength(3);
+  edit.SetPasswordChar('*');
+  Place(edit, f.AsControl(), 10, 10);
+  edit.SetFocus();
+  TypeText("abcdef");
+  PumpUntil([&] { return edit.GetText().size() >= 3; });
+  PumpFor(100);
+  EXPECT_EQ(edit.GetText(), "abc") << "typing stops at MaxLength";
+  EXPECT_EQ(edit.GetPasswordChar(), '*');
+  EXPECT_EQ(SendMessageA(edit.GetHandle(), EM_GETPASSWORDCHAR, 0, 0), '*');
+  edit.SetText("longer than three");
+  EXPECT_EQ(edit.GetText(), "longer than three") << "text set in code is not cut";
+
+  edit.SetReadOnly(1);
+  EXPECT_EQ(edit.GetReadOnly(), 1);
+  EXPECT_TRUE(StyleOf(edit.GetHandle()) & ES_READONLY);
+  edit.SetMaxLength(0);
+  TypeText("x");
+  PumpFor(150);
+  EXPECT_EQ(edit.GetText(), "longer than three") << "a read-only field takes no keys";
+  edit.SetPasswordChar(0);
+  EXPECT_EQ(edit.GetPasswordChar(), 0);
+}
+
+TEST(Edit, MultiLineWrapsTakesEnterAndKeepsTheText) {
+  ShownForm f;
+  TEdit edit;
+  edit.SetText("kept");
+  Place(edit, f.AsControl(), 10, 10);
+  HWND single = edit.GetHandle();
+  edit.SetMultiLine(1);
+  ASSERT_NE(edit.GetHandle(), nullptr);
+  EXPECT_NE(edit.GetHandle(), single) << "a new window";
+  EXPECT_FALSE(IsWindow(single));
+  DWORD style = StyleOf(edit.GetHandle());
+  EXPECT_TRUE(style & ES_MULTILINE);
+  EXPECT_TRUE(style & WS_VSCROLL);
+  EXPECT_FALSE(style & ES_AUTOHSCROLL) << "lines wrap";
+  EXPECT_EQ(edit.GetText(), "kept");
+  EXPECT_EQ(f.form.Control.ChildCount, 1);
+  EXPECT_EQ(ControlOfWindow(edit.GetHandle()), edit.AsControl());
+  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(edit.GetHandle(), WM_GETFONT, 0, 0)), edit.Font.Handle);
+
+  edit.SetFocus();
+  SendMessageA(edit.GetHandle(), EM_SETSEL, 4, 4);
+  TypeText("\nnext");
+  EXPECT_TRUE(PumpUntil([&] { return edit.GetText() == "kept\r\nnext"; })) << edit.GetText();
+  edit.SetText("a long line of words that cannot fit into one line of this narrow field");
+  EXPECT_GT(SendMessageA(edit.GetHandle(), EM_GETLINECOUNT, 0, 0), 1);
+}
+
+TEST(Edit, SelectionReadsAndReplaces) {
+  ShownForm f;
+  TEdit edit;
+  EXPECT_EQ(edit.GetSelStart(), 0) << "no window";
+  EXPECT_EQ(edit.GetSelText(), "");
+  Place(edit, f.AsControl(), 10, 10);
+  edit.SetText("hello world");
+  edit.SetSelStart(6);
+  edit.SetSelLength(5);
+  EXPECT_EQ(edit.GetSelStart(), 6);
+  EXPECT_EQ(edit.GetSelLength(), 5);
+  EXPECT_EQ(edit.GetSelText(), "world");
+  edit.SetSelText("there");
+  EXPECT_EQ(edit.GetText(), "hello there");
+  EXPECT_EQ(edit.GetSelStart(), 11);
+  EXPECT_EQ(edit.GetSelLength(), 0);
+  edit.SelectAll();
+  EXPECT_EQ(edit.GetSelText(), "hello there");
+  edit.SetSelLength(-4);
+  EXPECT_EQ(edit.GetSelLength(), 0);
+  edit.SetSelText(nullptr);
+  EXPECT_EQ(edit.GetText(), "hello there");
+}
+
+TEST(Edit, ColourAnswersTheFieldsPaint) {
+  ShownForm f;
+  TPanel panel;
+  Place(panel, f.AsControl(), 0, 0);
+  TEdit edit;
+  edit.SetColor(RGB(255, 0, 0));
+  Place(edit, panel.AsControl(), 10, 10);
+  EXPECT_EQ(PixelAt(edit.GetHandle(), 100, 8), RGB(255, 0, 0)) << "through the panel's reflection";
+}
+
+TEST(Label, AutoSizeFollowsCaptionFontAndWordWrap) {
+  ShownForm f;
+  TLabel label;
+  EXPECT_EQ(label.GetTabStop(), 0);
+  int emptyHeight = label.GetHeight();
+  EXPECT_GT(emptyHeight, 0);
+  label.SetCaption("A caption");
+  int width = label.GetWidth();
+  EXPECT_GT(width, 20) << "sized before it has a window";
+  Place(label, f.AsControl(), 10, 10);
+  RECT r;
+  GetWindowRect(label.GetHandle(), &r);
+  EXPECT_EQ(r.right - r.left, width);
+  label.SetCaption("A much longer caption");
+  EXPECT_GT(label.GetWidth(), width);
+  label.Font.SetSize(20);
+  EXPECT_GT(label.GetHeight(), emptyHeight) << "a bigger font";
+  label.Font.SetSize(8);
+  EXPECT_EQ(label.GetHeight(), emptyHeight);
+  label.SetText("two\nlines");
+  EXPECT_EQ(label.GetHeight(), 2 * emptyHeight);
+
+  label.SetWordWrap(1);
+  label.SetWidth(40);
+  label.SetCaption("words that wrap in a narrow label");
+  EXPECT_EQ(label.GetWidth(), 40);
+  EXPECT_GT(label.GetHeight(), 2 * emptyHeight);
+  EXPECT_EQ(StyleOf(label.GetHandle()) & SS_TYPEMASK, DWORD(SS_LEFT));
+
+  label.SetAutoSize(0);
+  label.SetCaption("x");
+  EXPECT_EQ(label.GetWidth(), 40);
+  struct {
+    int alignment;
+    DWORD style;
+  } cases[] = {{TextAlignCenter, SS_CENTER}, {TextAlignRight, SS_RIGHT}, {TextAlignLeft, SS_LEFT}, {99, SS_LEFT}};
+  for (const auto& c : cases) {
+    label.SetAlignment(c.alignment);
+    EXPECT_EQ(StyleOf(label.GetHandle()) & SS_TYPEMASK, c.style) << c.alignment;
+  }
+  label.SetWordWrap(0);
+  EXPECT_EQ(StyleOf(label.GetHandle()) & SS_TYPEMASK, DWORD(SS_LEFTNOWORDWRAP));
+}

@@ -1,0 +1,134 @@
+// Menu shortcuts on a form: the native caption, and real key presses through
+// the forms' message handling.
+#include "../controls/controls_fixture.h"
+#include "brimlo/menus/shortcut.h"
+
+#include <vector>
+
+using namespace brimlo;
+using namespace controls_test;
+using testing_support::PressKey;
+
+namespace {
+
+std::vector<TMenuItem*> g_clicked;
+void Clicked(TMenuItem* item) { g_clicked.push_back(item); }
+
+std::string NativeCaption(HMENU menu, int pos) {
+  char text[128] = {};
+  GetMenuStringA(menu, static_cast<UINT>(pos), text, sizeof text, MF_BYPOSITION);
+  return text;
+}
+
+// A form with File > Save (Ctrl+S) and Edit > Find > Again (F3), and a text
+// field with the focus.
+struct Editor : ShownForm {
+  TMenuItem file, save, quit, editMenu, find, again;
+  TEdit field;
+  Editor() {
+    save.SetCaption("&Save");
+    quit.SetCaption("Quit");
+    save.Id = 101;
+    quit.Id = 102;
+    again.Id = 103;
+    save.ShortCut = TextToShortCut("Ctrl+S");
+    again.SetShortCut(VK_F3);
+    for (TMenuItem* item : {&save, &quit, &again}) item->OnClick = Clicked;
+    file.SetCaption("&File");
+    form.MainMenu.Add(&file);
+    file.Add(&save);
+    file.Add(&quit);
+    form.MainMenu.Add(&editMenu);
+    editMenu.Add(&find);
+    find.Add(&again);
+    Place(field, AsControl(), 10, 10);
+    field.SetFocus();
+    g_clicked.clear();
+  }
+  // Presses a key and lets the loop run a little.
+  std::vector<TMenuItem*> Press(WORD key, std::vector<WORD> modifiers = {}) {
+    g_clicked.clear();
+    PressKey(key, modifiers);
+    PumpForms([] { return false; }, 150);
+    return g_clicked;
+  }
+};
+
+void CALLBACK PressShortCuts(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  PressKey('S', {VK_CONTROL});  // the disabled main form's shortcut
+  PressKey('A', {VK_CONTROL});
+}
+
+void CALLBACK HideActive(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  ADD_FAILURE() << "the modal loop did not end";
+  ShowWindow(GetActiveWindow(), SW_HIDE);
+}
+
+}  // namespace
+
+TEST(ShortCuts, TheNativeEntryShowsTheKeysAndCaptionStays) {
+  Editor e;
+  EXPECT_EQ(NativeCaption(e.file.SubMenu, 0), "&Save\tCtrl+S");
+  EXPECT_EQ(e.save.GetCaption(), "&Save");
+  EXPECT_EQ(NativeCaption(e.find.SubMenu, 0), "\tF3") << "set while in the menu";
+  e.save.SetCaption("Save &all");
+  EXPECT_EQ(NativeCaption(e.file.SubMenu, 0), "Save &all\tCtrl+S");
+  e.save.SetShortCut(0);
+  EXPECT_EQ(NativeCaption(e.file.SubMenu, 0), "Save &all");
+  EXPECT_EQ(NativeCaption(e.file.SubMenu, 1), "Quit");
+}
+
+TEST(ShortCuts, AKeyRunsItsItemOnceAndFollowsChanges) {
+  Editor e;
+  using Items = std::vector<TMenuItem*>;
+  EXPECT_EQ(e.Press('S', {VK_CONTROL}), Items{&e.save});
+  EXPECT_EQ(e.Press(VK_F3), Items{&e.again}) << "two levels below the bar";
+  EXPECT_EQ(e.Press('S'), Items{}) << "without Ctrl it is a plain key";
+  EXPECT_EQ(e.field.GetText(), "s");
+
+  e.save.SetEnabled(0);
+  EXPECT_EQ(e.Press('S', {VK_CONTROL}), Items{}) << "a disabled item's shortcut does nothing";
+  e.save.SetEnabled(1);
+  EXPECT_EQ(e.Press('S', {VK_CONTROL}), Items{&e.save});
+
+  e.save.SetShortCut(ShortCutCtrl | ShortCutShift | 'S');
+  e.quit.ShortCut = ShortCutCtrl | 'Q';
+  EXPECT_EQ(e.Press('S', {VK_CONTROL}), Items{});
+  EXPECT_EQ(e.Press('S', {VK_CONTROL, VK_SHIFT}), Items{&e.save});
+  EXPECT_EQ(e.Press('Q', {VK_CONTROL}), Items{&e.quit});
+
+  // An item added later, and one taken out.
+  TMenuItem late;
+  late.Id = 104;
+  late.ShortCut = ShortCutAlt | 'L';
+  late.OnClick = Clicked;
+  e.file.Add(&late);
+  EXPECT_EQ(e.Press('L', {VK_MENU}), Items{&late});
+  e.file.Remove(&e.quit);
+  EXPECT_EQ(e.Press('Q', {VK_CONTROL}), Items{});
+}
+
+TEST(ShortCuts, AModalFormTranslatesItsOwnShortCuts) {
+  Editor e;
+  TForm dialog;
+  TMenuItem menu, apply;
+  apply.Id = 201;
+  apply.ShortCut = ShortCutCtrl | 'A';
+  apply.OnClick = [](TMenuItem* item) {
+    g_clicked.push_back(item);
+    // Still modal: the shortcut came through ShowModal's loop.
+    SendMessageA(GetActiveWindow(), WM_CLOSE, 0, 0);
+  };
+  dialog.MainMenu.Add(&menu);
+  menu.Add(&apply);
+  dialog.SetParent(nullptr);
+  UINT_PTR timer = SetTimer(nullptr, 0, 150, PressShortCuts);
+  UINT_PTR watchdog = SetTimer(nullptr, 0, 4000, HideActive);
+  g_clicked.clear();
+  dialog.ShowModal();
+  KillTimer(nullptr, timer);
+  KillTimer(nullptr, watchdog);
+  EXPECT_EQ(g_clicked, std::vector<TMenuItem*>{&apply});
+}
