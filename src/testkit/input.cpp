@@ -148,6 +148,10 @@ void Click(HWND control) { ClickAt(CentreOf(control)); }
 void Drag(POINT from, POINT to, int steps) {
   if (steps < 1) steps = 1;
   MoveMouseTo(from);
+  // Under X the pointer follows SetCursorPos a little later: pressing at
+  // once could let a window see the button go down and then a move from
+  // where the pointer was before.
+  PumpFor(50);
   SendMouse(MOUSEEVENTF_LEFTDOWN);
   for (int i = 1; i <= steps; ++i) {
     // A pause between moves, so that the queue does not merge them into one.
