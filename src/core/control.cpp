@@ -21,6 +21,9 @@ void TControl::InitControl(const char* className, const char* baseClassName, con
                            TControl* parent) {
   // Copy the strings first: a caller may pass this record's own strings.
   std::string cls = StrOrEmpty(className), base = StrOrEmpty(baseClassName), txt = StrOrEmpty(text);
+  // The record is about to forget its tool and the tooltip it owns: neither
+  // may outlive it in the tooltip or as a window.
+  EndToolOfWindow(*this);
   ClassName = std::move(cls);
   BaseClassName = std::move(base);
   ExStyle = exStyle;

@@ -273,3 +273,19 @@ TEST(ToolTip, TheTipHidesWithItsControl) {
   EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(tip); }, 2000));
   MoveAway(w.a());
 }
+
+TEST(ToolTip, AReinitialisedRecordLeavesNoToolOrTooltipBehind) {
+  Windowed w;
+  w.a().SetHint("first");
+  w.b().SetHint("second");
+  w.Create();
+  HWND tip = w.f().ToolTipHandle;
+  HWND button = w.a().Handle;
+  w.a().InitControlFromHandle(button);
+  EXPECT_EQ(ToolCount(tip), 1);
+  EXPECT_EQ(w.a().ToolTipHandle, nullptr);
+  // The top-level record owned the tooltip: it goes with what the record forgets.
+  w.f().InitControlFromHandle(w.f().Handle);
+  EXPECT_FALSE(IsWindow(tip));
+  EXPECT_EQ(w.f().ToolTipHandle, nullptr);
+}
