@@ -28,9 +28,6 @@ struct Editor : ShownForm {
   Editor() {
     save.SetCaption("&Save");
     quit.SetCaption("Quit");
-    save.Id = 101;
-    quit.Id = 102;
-    again.Id = 103;
     save.ShortCut = TextToShortCut("Ctrl+S");
     again.SetShortCut(VK_F3);
     for (TMenuItem* item : {&save, &quit, &again}) item->OnClick = Clicked;
@@ -101,7 +98,6 @@ TEST(ShortCuts, AKeyRunsItsItemOnceAndFollowsChanges) {
 
   // An item added later, and one taken out.
   TMenuItem late;
-  late.Id = 104;
   late.ShortCut = ShortCutAlt | 'L';
   late.OnClick = Clicked;
   e.file.Add(&late);
@@ -114,7 +110,6 @@ TEST(ShortCuts, AModalFormTranslatesItsOwnShortCuts) {
   Editor e;
   TForm dialog;
   TMenuItem menu, apply;
-  apply.Id = 201;
   apply.ShortCut = ShortCutCtrl | 'A';
   apply.OnClick = [](TMenuItem* item) {
     g_clicked.push_back(item);

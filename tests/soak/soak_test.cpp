@@ -280,3 +280,75 @@ TEST(Soak, RecreatedWindowsLeaveNothingBehind) {
   EXPECT_GE(after.user, before.user - HandleSlack);
   EXPECT_LE(after.heap, before.heap + HeapSlack);
 }
+
+// The standard kinds on a form with a shortcut, each made anew where a
+// property needs a new window, keys through the forms' handling, then all
+// destroyed: nothing may stay behind. 600 measured cycles show a leak of
+// one object per cycle well above the slack.
+TEST(Soak, StandardKindsLeaveNothingBehind) {
+  constexpr int KindWarmUp = 100, KindCycles = 700;
+  static int clicks;
+  auto cycle = [](int i) {
+    TForm form;
+    TMenuItem file, save;
+    TPanel panel;
+    TGroupBox group;
+    TEdit edit;
+    TLabel label;
+    TCheckBox check;
+    TRadioButton radio1, radio2;
+    TListBox list;
+    TComboBox combo;
+    TProgressBar progress;
+    save.SetCaption("Save");
+    save.SetShortCut(TextToShortCut("Ctrl+S"));
+    save.OnClick = [](TMenuItem*) { ++clicks; };
+    form.MainMenu.Add(&file);
+    file.Add(&save);
+    form.SetParent(nullptr);
+    panel.SetAlign(AlignLeft);
+    panel.SetCaption("tools");
+    panel.SetParent(form.AsControl());
+    group.SetParent(form.AsControl());
+    label.SetCaption("&Name");
+    for (TControl* c : {edit.AsControl(), label.AsControl(), check.AsControl(), list.AsControl(),
+                        combo.AsControl(), progress.AsControl()})
+      c->SetParent(panel.AsControl());
+    radio1.SetParent(group.AsControl());
+    radio2.SetParent(group.AsControl());
+    radio2.SetChecked(1);
+    list.Items.SetText("a\nb\nc");
+    combo.Items.SetText("1\n2");
+    combo.SetItemIndex(1);
+    progress.StepIt();
+    edit.SetText("text");
+    edit.Font.SetSize(9 + i % 3);
+    // Properties that need a new window.
+    edit.SetMultiLine(1 - i % 2);
+    combo.SetStyle(i % 2 ? ComboDropDownList : ComboDropDown);
+    list.SetMultiSelect(i % 2);
+    form.SetVisible(1);
+    edit.SetFocus();
+    for (WPARAM key : {WPARAM(VK_TAB), WPARAM('S')}) {
+      bool ctrl = key == 'S';
+      BYTE state[256] = {};
+      GetKeyboardState(state);
+      state[VK_CONTROL] = ctrl ? 0x80 : 0;
+      SetKeyboardState(state);
+      MSG msg{GetFocus(), WM_KEYDOWN, key, 1, 0, {0, 0}};
+      IsFormMessage(msg);
+      state[VK_CONTROL] = 0;
+      SetKeyboardState(state);
+    }
+    Drain();
+  };
+  for (int i = 0; i < KindWarmUp; ++i) cycle(i);
+  const int clicksBefore = clicks;
+  const Measures before = Measure();
+  for (int i = KindWarmUp; i < KindCycles; ++i) cycle(i);
+  const Measures after = Measure();
+  EXPECT_EQ(clicks - clicksBefore, KindCycles - KindWarmUp) << "the shortcut ran once per cycle";
+  EXPECT_GE(after.gdi, before.gdi - HandleSlack);
+  EXPECT_GE(after.user, before.user - HandleSlack);
+  EXPECT_LE(after.heap, before.heap + HeapSlack);
+}
