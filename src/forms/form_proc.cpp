@@ -110,12 +110,21 @@ void Activate(TForm& form, WindowMessage& m) {
         Watch alive(&form);
         form.ActiveControl->SetFocus();
         if (!alive.Alive()) return;
+      } else if (HWND last = form.LastFocus; last && IsChild(m.hwnd, last) && IsWindowVisible(last) &&
+                                             IsWindowEnabled(last)) {
+        // The keyboard comes back to where it was when the form lost it.
+        Watch alive(&form);
+        SetFocus(last);
+        if (!alive.Alive()) return;
       }
       if (form.OnActivate) form.OnActivate(&form);
       break;
-    case WA_INACTIVE:
+    case WA_INACTIVE: {
+      HWND focus = GetFocus();
+      form.LastFocus = focus && IsChild(m.hwnd, focus) ? focus : nullptr;
       if (form.OnDeactivate) form.OnDeactivate(&form);
       break;
+    }
   }
 }
 

@@ -231,3 +231,18 @@ TEST(Keyboard, RunMessageLoopHandlesTheKeysAndReturnsTheExitCode) {
   EXPECT_EQ(RunMessageLoop(), 7);
   EXPECT_EQ(afterTab, d.check.AsControl());
 }
+
+TEST(Keyboard, TheFocusComesBackWhenTheFormIsActiveAgain) {
+  Dialog d;
+  d.inside.SetFocus();
+  ModalDialog other;
+  Script script({[&] { PressKey(VK_ESCAPE); }, [&] { other.form.SetVisible(0); }});
+  EXPECT_EQ(other.form.ShowModal(), ModalResultCancel);
+  EXPECT_TRUE(PumpForms([&] { return Focused() == d.inside.AsControl(); }, 1000)) << "after a modal form";
+
+  TForm plain;
+  form_events::ShowForm(plain);
+  EXPECT_EQ(Focused(), plain.AsControl());
+  SetForegroundWindow(d.form.GetHandle());
+  EXPECT_TRUE(PumpForms([&] { return Focused() == d.inside.AsControl(); }, 1000)) << "after another form";
+}

@@ -53,6 +53,11 @@ struct TForm : ControlFace<TForm> {
   // and the entries it was built from.
   HACCEL Accelerators = nullptr;
   std::vector<ACCEL> AcceleratorEntries;
+  // The window inside the form that had the focus when the form was last
+  // deactivated: activation gives it the focus again (unless ActiveControl
+  // is set, which takes it instead), so the keyboard stays where the user
+  // left it, also after a modal form.
+  HWND LastFocus = nullptr;
 
   void (*OnCreate)(TForm* form);
   void (*OnPaint)(TForm* form, HDC dc);
