@@ -1,6 +1,8 @@
 #include "brimlo/graphics/color.h"
 #include "lists/report.h"
 
+#include "graphics/rebuilt.h"
+
 namespace brimlo {
 
 COLORREF ResolveColor(COLORREF c) {
@@ -16,6 +18,29 @@ BYTE ColorRed(COLORREF c) { return static_cast<BYTE>(c & 0xFF); }
 BYTE ColorGreen(COLORREF c) { return static_cast<BYTE>((c & 0xFF00) / 0x100); }
 BYTE ColorBlue(COLORREF c) { return static_cast<BYTE>((c & 0xFF0000) / 0x10000); }
 
+namespace {
+
+HPEN CreateFrom(const LOGPEN& d) { return CreatePenIndirect(&d); }
+HBRUSH CreateFrom(const LOGBRUSH& d) { return CreateBrushIndirect(&d); }
+
+// h's description, or zeros where it has none of this kind (an extended pen
+// has no short description).
+template <class Description>
+Description DescriptionOf(HGDIOBJ h) {
+  Description d{};
+  if (GetObjectA(h, sizeof d, &d) != sizeof d) d = Description{};
+  return d;
+}
+
+// Replaces the object's handle by one built from d.
+template <class Object, class Description>
+void Rebuild(Object& object, const Description& d) {
+  if (object.Handle) DeleteObject(object.Handle);
+  object.Handle = Checked(CreateFrom(d), FailureGdiObject);
+}
+
+}  // namespace
+
 TPen::TPen(int style, COLORREF color, int width) : Color(color), Style(style), Width(width) {
   Recreate();
 }
@@ -24,26 +49,13 @@ TPen::~TPen() {
   if (Handle) DeleteObject(Handle);
 }
 
-void TPen::SetColor(COLORREF value) {
-  Color = value;
-  Recreate();
-}
-
-void TPen::SetStyle(int value) {
-  Style = value;
-  Recreate();
-}
-
-void TPen::SetWidth(int value) {
-  Width = value;
-  Recreate();
-}
+void TPen::SetColor(COLORREF value) { StoreAndRecreate(*this, Color, value); }
+void TPen::SetStyle(int value) { StoreAndRecreate(*this, Style, value); }
+void TPen::SetWidth(int value) { StoreAndRecreate(*this, Width, value); }
 
 void TPen::SetHandle(HPEN h) {
   if (!h) return;
-  // An extended pen has no short description: it reads as all zeros.
-  LOGPEN lp{};
-  if (GetObjectA(h, sizeof lp, &lp) != sizeof lp) lp = LOGPEN{};
+  const LOGPEN lp = DescriptionOf<LOGPEN>(h);
   Color = lp.lopnColor;
   Style = static_cast<int>(lp.lopnStyle);
   Width = lp.lopnWidth.x;
@@ -53,12 +65,11 @@ void TPen::SetHandle(HPEN h) {
 void TPen::Assign(const TPen& source) { SetHandle(source.Handle); }
 
 void TPen::Recreate() {
-  if (Handle) DeleteObject(Handle);
   LOGPEN lp{};
   lp.lopnStyle = static_cast<UINT>(Style);
   lp.lopnWidth.x = Width;
   lp.lopnColor = Color;
-  Handle = Checked(CreatePenIndirect(&lp), FailureGdiObject);
+  Rebuild(*this, lp);
 }
 
 TBrush::TBrush(int style, COLORREF color, int hatch) : Color(color), Style(style), Hatch(hatch) {
@@ -69,25 +80,13 @@ TBrush::~TBrush() {
   if (Handle) DeleteObject(Handle);
 }
 
-void TBrush::SetColor(COLORREF value) {
-  Color = value;
-  Recreate();
-}
-
-void TBrush::SetStyle(int value) {
-  Style = value;
-  Recreate();
-}
-
-void TBrush::SetHatch(int value) {
-  Hatch = value;
-  Recreate();
-}
+void TBrush::SetColor(COLORREF value) { StoreAndRecreate(*this, Color, value); }
+void TBrush::SetStyle(int value) { StoreAndRecreate(*this, Style, value); }
+void TBrush::SetHatch(int value) { StoreAndRecreate(*this, Hatch, value); }
 
 void TBrush::SetHandle(HBRUSH h) {
   if (!h) return;
-  LOGBRUSH lb{};
-  if (GetObjectA(h, sizeof lb, &lb) != sizeof lb) lb = LOGBRUSH{};
+  const LOGBRUSH lb = DescriptionOf<LOGBRUSH>(h);
   Color = lb.lbColor;
   Style = static_cast<int>(lb.lbStyle);
   Hatch = static_cast<int>(lb.lbHatch);
@@ -97,12 +96,11 @@ void TBrush::SetHandle(HBRUSH h) {
 void TBrush::Assign(const TBrush& source) { SetHandle(source.Handle); }
 
 void TBrush::Recreate() {
-  if (Handle) DeleteObject(Handle);
   LOGBRUSH lb{};
   lb.lbStyle = static_cast<UINT>(Style);
   lb.lbColor = Color;
   lb.lbHatch = static_cast<ULONG_PTR>(Hatch);
-  Handle = Checked(CreateBrushIndirect(&lb), FailureGdiObject);
+  Rebuild(*this, lb);
 }
 
 }  // namespace brimlo

@@ -64,27 +64,6 @@ TCursor::~TCursor() {
   if (Handle) DeleteObject(Handle);
 }
 
-void TCursor::Load(const char* name) {
-  if (HasResource(name, MAKEINTRESOURCEA(12)))
-    LoadFromResource(name);
-  else
-    LoadFromFile(name);
-}
-
-void TCursor::LoadFromFile(const char* name) { LoadInto(*this, name, true); }
-
-void TCursor::LoadFromResource(const char* name) { LoadInto(*this, name, false); }
-
-void TCursor::Assign(const TCursor& source) {
-  Handle = source.Handle;
-  if (OnChange) OnChange(this);
-}
-
-void TCursor::SetHandle(HCURSOR value) {
-  Handle = value;
-  if (OnChange) OnChange(this);
-}
-
 TIcon::TIcon() {
   Handle = static_cast<HICON>(SystemImage(
       g_applicationIcon, [] { return static_cast<HANDLE>(LoadIconA(nullptr, MAKEINTRESOURCEA(0x7F05))); }));
@@ -95,25 +74,39 @@ TIcon::~TIcon() {
   if (Handle) DeleteObject(Handle);
 }
 
-void TIcon::Load(const char* name) {
-  if (HasResource(name, MAKEINTRESOURCEA(14)))
+template <class Kind>
+void ImageFace<Kind>::Load(const char* name) {
+  // RT_GROUP_CURSOR or RT_GROUP_ICON
+  const LPCSTR group = std::is_same<Kind, TCursor>::value ? MAKEINTRESOURCEA(12) : MAKEINTRESOURCEA(14);
+  if (HasResource(name, group))
     LoadFromResource(name);
   else
     LoadFromFile(name);
 }
 
-void TIcon::LoadFromFile(const char* name) { LoadInto(*this, name, true); }
-
-void TIcon::LoadFromResource(const char* name) { LoadInto(*this, name, false); }
-
-void TIcon::Assign(const TIcon& source) {
-  Handle = source.Handle;
-  if (OnChange) OnChange(this);
+template <class Kind>
+void ImageFace<Kind>::LoadFromFile(const char* name) {
+  LoadInto(Self(), name, true);
 }
 
-void TIcon::SetHandle(HICON value) {
-  Handle = value;
-  if (OnChange) OnChange(this);
+template <class Kind>
+void ImageFace<Kind>::LoadFromResource(const char* name) {
+  LoadInto(Self(), name, false);
 }
+
+template <class Kind>
+void ImageFace<Kind>::Assign(const Kind& source) {
+  SetHandle(source.Handle);
+}
+
+template <class Kind>
+void ImageFace<Kind>::SetHandle(HICON value) {
+  Kind& self = Self();
+  self.Handle = value;
+  if (self.OnChange) self.OnChange(&self);
+}
+
+template struct ImageFace<TCursor>;
+template struct ImageFace<TIcon>;
 
 }  // namespace brimlo

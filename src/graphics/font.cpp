@@ -1,6 +1,8 @@
 #include "brimlo/graphics/font.h"
 #include "lists/report.h"
 
+#include "graphics/rebuilt.h"
+
 #include "brimlo/core/control.h"
 
 #include <climits>
@@ -80,40 +82,13 @@ TFont::~TFont() {
   if (Handle) DeleteObject(Handle);
 }
 
-void TFont::SetColor(COLORREF value) {
-  Color = value;
-  Recreate();
-}
-
-void TFont::SetBold(int value) {
-  Bold = value;
-  Recreate();
-}
-
-void TFont::SetItalic(int value) {
-  Italic = value;
-  Recreate();
-}
-
-void TFont::SetUnderline(int value) {
-  Underline = value;
-  Recreate();
-}
-
-void TFont::SetStrikeOut(int value) {
-  StrikeOut = value;
-  Recreate();
-}
-
-void TFont::SetSize(int value) {
-  Size = value;
-  Recreate();
-}
-
-void TFont::SetCharSet(int value) {
-  CharSet = value;
-  Recreate();
-}
+void TFont::SetColor(COLORREF value) { StoreAndRecreate(*this, Color, value); }
+void TFont::SetBold(int value) { StoreAndRecreate(*this, Bold, value); }
+void TFont::SetItalic(int value) { StoreAndRecreate(*this, Italic, value); }
+void TFont::SetUnderline(int value) { StoreAndRecreate(*this, Underline, value); }
+void TFont::SetStrikeOut(int value) { StoreAndRecreate(*this, StrikeOut, value); }
+void TFont::SetSize(int value) { StoreAndRecreate(*this, Size, value); }
+void TFont::SetCharSet(int value) { StoreAndRecreate(*this, CharSet, value); }
 
 void TFont::SetName(const char* value) {
   Name = StrOrEmpty(value);

@@ -18,21 +18,23 @@ void Detach(HWND window, HMENU bar) {
   if (window && bar && IsWindow(window) && GetMenu(window) == bar) SetMenu(window, nullptr);
 }
 
-void Redraw(const TMainMenu& self) {
+}  // namespace
+
+namespace menu_detail {
+
+List ChildList(TMainMenu& self) { return {&self.Count, &self.Items, self.Handle}; }
+
+void Joined(TMainMenu& self, TMenuItem& item) {
+  // Every entry of the bar opens a drop-down, even an empty one.
+  if (!item.SubMenu) item.SubMenu = Checked(CreatePopupMenu(), FailureMenu);
+  item.OwnerMenu = self.Handle;
+}
+
+void Changed(TMainMenu& self) {
   if (self.Window) DrawMenuBar(self.Window);
 }
 
-void Join(TMainMenu& self, int index, TMenuItem* item) {
-  if (!item || self.IndexOf(item) >= 0) return;
-  Leave(*item);
-  InsertSlot({&self.Count, &self.Items, self.Handle}, index, item);
-  // Every entry of the bar opens a drop-down, even an empty one.
-  if (!item->SubMenu) item->SubMenu = Checked(CreatePopupMenu(), FailureMenu);
-  item->OwnerMenu = self.Handle;
-  InsertEntry(self.Handle, self.Items, index);
-  Redraw(self);
-}
-}  // namespace
+}  // namespace menu_detail
 
 TMainMenu::~TMainMenu() {
   Detach(Window, Handle);
@@ -47,30 +49,5 @@ void TMainMenu::SetWindow(HWND value) {
     SetMenu(value, Handle);
   }
 }
-
-void TMainMenu::Add(TMenuItem* item) { Join(*this, Count, item); }
-
-void TMainMenu::Insert(int index, TMenuItem* item) {
-  if (index < 0 || index >= Count) return;
-  Join(*this, index, item);
-}
-
-void TMainMenu::Remove(TMenuItem* item) {
-  if (RemoveFromList({&Count, &Items, Handle}, item)) Redraw(*this);
-}
-
-int TMainMenu::IndexOf(const TMenuItem* item) const { return IndexIn(Items, item); }
-
-TMenuItem* TMainMenu::GetItems(int index) const {
-  return index >= 0 && index < Count ? Items[index] : nullptr;
-}
-
-void TMainMenu::SetItems(int index, TMenuItem* item) {
-  if (index < 0 || index >= Count || !item || IndexOf(item) >= 0) return;
-  Remove(Items[index]);
-  Join(*this, index, item);
-}
-
-TMenuItem* TMainMenu::FindItem(int id) const { return FindIn(Items, id); }
 
 }  // namespace brimlo

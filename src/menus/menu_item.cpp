@@ -167,13 +167,12 @@ void TMenuItem::SetRadioChecked(int value) {
   Redescribe(*this);
 }
 
-namespace {
-// Add, Insert and the second half of a replacement: index may be Count.
-void Join(TMenuItem& self, int index, TMenuItem* child) {
-  if (!child || self.IndexOf(child) >= 0 || Reaches(child, &self)) return;
-  Leave(*child);
-  InsertSlot({&self.Count, &self.Items, self.SubMenu}, index, child);
-  child->Parent = &self;
+namespace menu_detail {
+
+List ChildList(TMenuItem& self) { return {&self.Count, &self.Items, self.SubMenu}; }
+
+void Joined(TMenuItem& self, TMenuItem& child) {
+  child.Parent = &self;
   if (!self.SubMenu) {
     self.SubMenu = Checked(CreatePopupMenu(), FailureMenu);
     // Its entry opens the new sub-menu from now on instead of sending a command.
@@ -181,31 +180,8 @@ void Join(TMenuItem& self, int index, TMenuItem* child) {
     int pos = EntryOf(menu, &self);
     if (pos >= 0) DescribeEntry(menu, pos, self);
   }
-  InsertEntry(self.SubMenu, self.Items, index);
-}
-}  // namespace
-
-void TMenuItem::Add(TMenuItem* child) { Join(*this, Count, child); }
-
-void TMenuItem::Insert(int index, TMenuItem* child) {
-  if (index < 0 || index >= Count) return;
-  Join(*this, index, child);
 }
 
-void TMenuItem::Remove(TMenuItem* child) { RemoveFromList({&Count, &Items, SubMenu}, child); }
-
-int TMenuItem::IndexOf(const TMenuItem* child) const { return IndexIn(Items, child); }
-
-TMenuItem* TMenuItem::GetItems(int index) const {
-  return index >= 0 && index < Count ? Items[index] : nullptr;
-}
-
-void TMenuItem::SetItems(int index, TMenuItem* child) {
-  if (index < 0 || index >= Count || !child || IndexOf(child) >= 0 || Reaches(child, this)) return;
-  Remove(Items[index]);
-  Join(*this, index, child);
-}
-
-TMenuItem* TMenuItem::FindItem(int id) const { return FindIn(Items, id); }
+}  // namespace menu_detail
 
 }  // namespace brimlo

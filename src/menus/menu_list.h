@@ -67,6 +67,20 @@ TMainMenu* BarOf(HMENU menu);
 
 // The container that item names through its Parent or OwnerMenu.
 List ListOf(TMenuItem& item);
+
+// What each container does its own way, for the child list that they share
+// (MenuContainer, menu_container.cpp): the list it keeps, its part of taking
+// an item in (after the slot, before the native entry), and what follows
+// every change. Only an item refuses items: itself and its ancestors.
+List ChildList(TMenuItem& self);
+List ChildList(TPopupMenu& self);
+List ChildList(TMainMenu& self);
+void Joined(TMenuItem& self, TMenuItem& child);
+void Joined(TPopupMenu& self, TMenuItem& item);
+void Joined(TMainMenu& self, TMenuItem& item);
+inline void Changed(TMenuItem&) {}
+inline void Changed(TPopupMenu&) {}
+void Changed(TMainMenu& self);
 // Takes item out of whatever container it is in.
 void Leave(TMenuItem& item);
 

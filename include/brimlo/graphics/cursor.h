@@ -6,7 +6,33 @@
 
 namespace brimlo {
 
-struct TCursor {
+// What a cursor and an icon share: loads by name and a handle shared by value
+// (HCURSOR is HICON). A kind derives from ImageFace<itself>; the face has no
+// data, and its members are compiled into the library for both kinds.
+template <class Kind>
+struct ImageFace {
+  // A group resource of the kind's type (group cursor, group icon) and this
+  // name (any case) when the executable has one, else the file of this name.
+  // Each load replaces Handle without releasing the old one, measures Width
+  // and Height (and a cursor's hot spot) and then calls OnChange. One that
+  // cannot be read leaves a null Handle and is reported as FailureFileRead.
+  void Load(const char* name);
+  void LoadFromFile(const char* name);
+  void LoadFromResource(const char* name);
+  // Shares source's handle, as SetHandle(source.Handle); sizes, hot spot,
+  // Owner and OnChange stay.
+  void Assign(const Kind& source);
+
+  HICON GetHandle() const { return Self().Handle; }
+  // The previous handle is not released; then OnChange.
+  void SetHandle(HICON value);
+
+ private:
+  Kind& Self() { return static_cast<Kind&>(*this); }
+  const Kind& Self() const { return static_cast<const Kind&>(*this); }
+};
+
+struct TCursor : ImageFace<TCursor> {
   int Width = 0;   // of the colour bitmap, from the last load
   int Height = 0;
   int HotSpotX = 0;
@@ -19,18 +45,6 @@ struct TCursor {
   TCursor();
   ~TCursor();
 
-  // A group-cursor resource of this name (any case) when the executable has
-  // one, else the file of this name. One that cannot be read leaves a null
-  // Handle and is reported as FailureFileRead.
-  void Load(const char* name);
-  void LoadFromFile(const char* name);
-  void LoadFromResource(const char* name);
-  // Shares source's handle; sizes, hot spot, Owner and OnChange stay.
-  void Assign(const TCursor& source);
-
-  HCURSOR GetHandle() const { return Handle; }
-  // The previous handle is not released.
-  void SetHandle(HCURSOR value);
   int GetWidth() const { return Width; }
   void SetWidth(int value) { Width = value; }
   int GetHeight() const { return Height; }
@@ -41,7 +55,7 @@ struct TCursor {
   void SetHotSpotY(int value) { HotSpotY = value; }
 };
 
-struct TIcon {
+struct TIcon : ImageFace<TIcon> {
   int Width = 0;
   int Height = 0;
   void* Owner = nullptr;
@@ -52,20 +66,14 @@ struct TIcon {
   TIcon();
   ~TIcon();
 
-  // As TCursor's: one that cannot be read leaves a null Handle and is
-  // reported as FailureFileRead.
-  void Load(const char* name);
-  void LoadFromFile(const char* name);
-  void LoadFromResource(const char* name);
-  void Assign(const TIcon& source);
-
-  HICON GetHandle() const { return Handle; }
-  void SetHandle(HICON value);
   // An icon's size is measured only.
   int GetWidth() const { return Width; }
   void SetWidth(int) {}
   int GetHeight() const { return Height; }
   void SetHeight(int) {}
 };
+
+extern template struct ImageFace<TCursor>;
+extern template struct ImageFace<TIcon>;
 
 }  // namespace brimlo

@@ -5,7 +5,8 @@
 
 namespace brimlo {
 
-struct TMainMenu {
+// Its items: MenuContainer; the bar is drawn again after each change.
+struct TMainMenu : MenuContainer<TMainMenu> {
   // The record, in order.
   HWND Window = nullptr;
   int Count = 0;
@@ -24,16 +25,8 @@ struct TMainMenu {
   // Attaches the bar to the window; a previous window that still shows the
   // bar loses it (null detaches only).
   void SetWindow(HWND value);
-  int GetCount() const { return Count; }
-  void SetCount(int) {}
-
-  void Add(TMenuItem* item);
-  void Insert(int index, TMenuItem* item);
-  void Remove(TMenuItem* item);
-  int IndexOf(const TMenuItem* item) const;
-  TMenuItem* GetItems(int index) const;
-  void SetItems(int index, TMenuItem* item);
-  TMenuItem* FindItem(int id) const;
 };
+
+extern template struct MenuContainer<TMainMenu>;
 
 }  // namespace brimlo

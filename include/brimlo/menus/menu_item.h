@@ -2,6 +2,8 @@
 // that opens a sub-menu of further items.
 #pragma once
 
+#include "brimlo/menus/menu_container.h"
+
 #include <windows.h>
 
 #include <string>
@@ -9,7 +11,8 @@
 
 namespace brimlo {
 
-struct TMenuItem {
+// Its children: MenuContainer.
+struct TMenuItem : MenuContainer<TMenuItem> {
   // The record, in order.
   TMenuItem* Parent = nullptr;
   std::string Caption;
@@ -87,23 +90,8 @@ struct TMenuItem {
   void SetParent(TMenuItem* value) { Parent = value; }
   int GetPosition() const { return Position; }
   void SetPosition(int value) { Position = value; }
-  int GetCount() const { return Count; }
-  void SetCount(int) {}
-
-  // Child list.
-  void Add(TMenuItem* child);
-  void Insert(int index, TMenuItem* child);
-  void Remove(TMenuItem* child);
-  int IndexOf(const TMenuItem* child) const;
-  TMenuItem* GetItems(int index) const;
-  // Replaces the child at index (the old one is removed, the new one takes
-  // its place natively too).
-  void SetItems(int index, TMenuItem* child);
-
-  // The first descendant, depth first, whose CommandId is id; this item
-  // itself is not compared, nor is an item that opens a sub-menu (it sends no
-  // command). Id 0 finds nothing.
-  TMenuItem* FindItem(int id) const;
 };
+
+extern template struct MenuContainer<TMenuItem>;
 
 }  // namespace brimlo

@@ -6,7 +6,8 @@
 
 namespace brimlo {
 
-struct TPopupMenu {
+// Its items: MenuContainer.
+struct TPopupMenu : MenuContainer<TPopupMenu> {
   // The record, in order.
   int Count = 0;
   std::vector<TMenuItem*> Items;  // exactly Count slots; the items are not owned
@@ -22,20 +23,12 @@ struct TPopupMenu {
   HMENU GetHandle() const { return Handle; }
   HWND GetWindow() const { return Window; }
   void SetWindow(HWND value) { Window = value; }
-  int GetCount() const { return Count; }
-  void SetCount(int) {}
-
-  void Add(TMenuItem* item);
-  void Insert(int index, TMenuItem* item);
-  void Remove(TMenuItem* item);
-  int IndexOf(const TMenuItem* item) const;
-  TMenuItem* GetItems(int index) const;
-  void SetItems(int index, TMenuItem* item);
-  TMenuItem* FindItem(int id) const;
 
   // Runs the system's menu loop at (x, y) in screen coordinates; the chosen
   // command reaches Window as WM_COMMAND. Does nothing without a Window.
   void Popup(int x, int y);
 };
+
+extern template struct MenuContainer<TPopupMenu>;
 
 }  // namespace brimlo
