@@ -1,6 +1,6 @@
 // Adding 2,000,000 strings to a TStringList against pushing them into a
-// std::vector<std::string>, and the cost per string at 1 and 4 million,
-// which stays flat when the list grows geometrically.
+// std::vector<std::string>, and the cost per string at 100,000, 1 million
+// and 4 million, which stays flat when the list grows geometrically.
 #include "brimlo/lists/string_list.h"
 
 #include <string>
@@ -46,16 +46,20 @@ void Measure(const std::vector<std::string>& lines, int count, bench::Pair& pair
 
 int main() {
   const std::vector<std::string> lines = MakeLines(4000000);
-  bench::Pair add1M, add2M, add4M;
+  bench::Pair add100k, add1M, add2M, add4M;
   for (int r = 0; r < Rounds; ++r) {
+    Measure(lines, 100000, add100k);
     Measure(lines, 1000000, add1M);
     Measure(lines, 2000000, add2M);
     Measure(lines, 4000000, add4M);
   }
+  add100k.Print("stringlist_add_100k", 100000, "line");
   add1M.Print("stringlist_add_1M", 1000000, "line");
   add2M.Print("stringlist_add_2M", 2000000, "line");
   add4M.Print("stringlist_add_4M", 4000000, "line");
+  const double perLine100k = bench::Median(add100k.library) / 1e5;
   const double perLine1M = bench::Median(add1M.library) / 1e6, perLine4M = bench::Median(add4M.library) / 4e6;
+  std::printf("RESULT stringlist_add_per_line_4M_over_100k %.2f x\n", perLine4M / perLine100k);
   std::printf("RESULT stringlist_add_per_line_4M_over_1M %.2f x\n", perLine4M / perLine1M);
   return 0;
 }

@@ -1,7 +1,7 @@
 // Loading a text file of 4,000,000 lines into a TStringList against reading
 // it with a std::getline loop into a std::vector<std::string>, and the cost
-// per line at 1 and 4 million, which stays flat when the list grows
-// geometrically. The lines end with LF, so that both readers make the same
+// per line at 100,000, 1 million and 4 million, which stays flat when the
+// list grows geometrically. The lines end with LF, so that both readers make the same
 // strings.
 #include "brimlo/lists/string_list.h"
 
@@ -63,26 +63,32 @@ bool Measure(const std::string& path, int count, bench::Pair& pair) {
 }  // namespace
 
 int main() {
+  const std::string tiny = TempFile("brimlo_bench_100k.txt");
   const std::string small = TempFile("brimlo_bench_1M.txt"), large = TempFile("brimlo_bench_4M.txt");
-  if (!WriteInput(small, 1000000) || !WriteInput(large, 4000000)) {
+  if (!WriteInput(tiny, 100000) || !WriteInput(small, 1000000) || !WriteInput(large, 4000000)) {
     std::printf("cannot write the input files\n");
     return 1;
   }
-  bench::Pair load1M, load4M;
+  bench::Pair load100k, load1M, load4M;
   bool agree = true;
   for (int r = 0; r < Rounds; ++r) {
+    agree = Measure(tiny, 100000, load100k) && agree;
     agree = Measure(small, 1000000, load1M) && agree;
     agree = Measure(large, 4000000, load4M) && agree;
   }
+  std::remove(tiny.c_str());
   std::remove(small.c_str());
   std::remove(large.c_str());
   if (!agree) {
     std::printf("the readers disagree on the number of lines\n");
     return 1;
   }
+  load100k.Print("stringlist_load_100k", 100000, "line");
   load1M.Print("stringlist_load_1M", 1000000, "line");
   load4M.Print("stringlist_load_4M", 4000000, "line");
+  const double perLine100k = bench::Median(load100k.library) / 1e5;
   const double perLine1M = bench::Median(load1M.library) / 1e6, perLine4M = bench::Median(load4M.library) / 4e6;
+  std::printf("RESULT stringlist_load_per_line_4M_over_100k %.2f x\n", perLine4M / perLine100k);
   std::printf("RESULT stringlist_load_per_line_4M_over_1M %.2f x\n", perLine4M / perLine1M);
   return 0;
 }
