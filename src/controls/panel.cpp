@@ -68,7 +68,7 @@ ATOM RegisterPanelClass() {
   wc.cbSize = sizeof(WNDCLASSEXA);
   wc.style = CS_HREDRAW | CS_VREDRAW;  // the caption stays centred
   wc.lpfnWndProc = PanelWindowProc;
-  wc.cbWndExtra = 4;
+  wc.cbWndExtra = sizeof(LONG_PTR);  // the object slot
   wc.hInstance = GetModuleHandleA(nullptr);
   wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
   wc.lpszClassName = TPanel::WindowClassName;

@@ -164,6 +164,7 @@ struct Script {
 struct ModalDialog {
   TForm form;
   TEdit field, notes;
+  TComboBox sizes;
   TPanel buttons;
   TButton ok, cancel, other;
   ModalDialog() {
@@ -171,6 +172,8 @@ struct ModalDialog {
     Place(field, form.AsControl(), 10, 10);
     notes.SetMultiLine(1);
     Place(notes, form.AsControl(), 10, 40);
+    sizes.Items.SetText("1\n2");
+    Place(sizes, form.AsControl(), 150, 10);
     buttons.SetAlign(AlignBottom);
     buttons.SetParent(form.AsControl());
     ok.SetCaption("OK");
@@ -203,6 +206,29 @@ TEST(Keyboard, EnterAndEscPressTheDefaultAndCancelButtonsOfAModalForm) {
     EXPECT_TRUE(StyleOf(d.ok.GetHandle()) & BS_DEFPUSHBUTTON);
     Script script({[&] { c.keys(d); }, [&] { d.form.SetVisible(0); }});
     EXPECT_EQ(d.form.ShowModal(), c.result);
+  }
+
+  // The first Esc closes an open drop-down list only; the second cancels.
+  {
+    ModalDialog d;
+    bool opened = false, closed = false, shown = false;
+    auto dropped = [&] { return SendMessageA(d.sizes.GetHandle(), CB_GETDROPPEDSTATE, 0, 0) != 0; };
+    Script script({[&] {
+                     d.sizes.SetFocus();
+                     SendMessageA(d.sizes.GetHandle(), CB_SHOWDROPDOWN, TRUE, 0);
+                     opened = dropped();
+                     PressKey(VK_ESCAPE);
+                   },
+                   [&] {
+                     closed = !dropped();
+                     shown = IsWindowVisible(d.form.GetHandle()) != 0;
+                     PressKey(VK_ESCAPE);
+                   },
+                   [&] { d.form.SetVisible(0); }});
+    EXPECT_EQ(d.form.ShowModal(), ModalResultCancel);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(shown);
   }
 
   // A multi-line field keeps Enter; Esc still cancels.
