@@ -133,10 +133,6 @@ class HandlingWindow {
  private:
   friend bool IsNoticeFrom(HWND parent, HWND child);
   friend bool ChildIsNotifying(HWND parent);
-// Whether some window of the library that is a direct child of parent runs
-// its procedure on this thread now, sent nothing by another thread: only then
-// is a notification's pointer read at all.
-bool ChildIsNotifying(HWND parent);
   ThreadWindows& Thread;
   HWND Window;
   HandlingWindow* Next;
