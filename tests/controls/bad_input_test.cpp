@@ -7,25 +7,8 @@ using namespace controls_test;
 
 namespace {
 
-// Every kind on one form, with items in the lists.
-struct AllKinds : ShownForm {
-  TEdit edit;
-  TLabel label;
-  TCheckBox check;
-  TRadioButton radio;
-  TGroupBox group;
-  TListBox list;
-  TComboBox combo;
-  TProgressBar progress;
-  TPanel panel;
-  AllKinds() {
-    for (TControl* c : {edit.AsControl(), label.AsControl(), check.AsControl(), radio.AsControl(), group.AsControl(),
-                        list.AsControl(), combo.AsControl(), progress.AsControl(), panel.AsControl()})
-      c->SetParent(AsControl());
-    list.Items.SetText("a\nb");
-    combo.Items.SetText("a\nb");
-  }
-  // Every setter with what it should refuse or survive, then the getters.
+struct AbusedKinds : AllKinds {
+  // Every setter with what it should refuse or survive.
   void Abuse() {
     edit.SetText(nullptr);
     edit.SetSelText(nullptr);
@@ -65,7 +48,7 @@ struct AllKinds : ShownForm {
 }  // namespace
 
 TEST(ControlsBadInput, NullsAndValuesOutsideEveryRange) {
-  AllKinds k;
+  AbusedKinds k;
   k.Abuse();
   PumpFor(30);
   EXPECT_EQ(k.edit.GetText(), "");
@@ -86,7 +69,7 @@ TEST(ControlsBadInput, NullsAndValuesOutsideEveryRange) {
 }
 
 TEST(ControlsBadInput, RecordsOutliveWindowsTheSystemDestroyed) {
-  AllKinds k;
+  AbusedKinds k;
   k.edit.SetText("kept");
   k.check.SetChecked(1);
   k.list.SetItemIndex(1);

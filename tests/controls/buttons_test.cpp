@@ -182,31 +182,20 @@ TEST(Panel, AlignsItsChildrenAndPaintsColourAndBevels) {
 }
 
 TEST(Kinds, EveryKindHasItsWindowClassTagAndTabStop) {
-  ShownForm f;
-  TButton button;
-  TEdit edit;
-  TLabel label;
-  TCheckBox check;
-  TRadioButton radio;
-  TGroupBox group;
-  TListBox list;
-  TComboBox combo;
-  TProgressBar progress;
-  TPanel panel;
+  AllKinds k;
   struct Row {
     TControl* control;
     const char* className;
     int tabStop;
-  } rows[] = {{button.AsControl(), "TButton", 1},  {edit.AsControl(), "TEdit", 1},
-              {label.AsControl(), "TLabel", 0},    {check.AsControl(), "TCheckBox", 1},
-              {radio.AsControl(), "TRadioButton", 0 /* unchecked */}, {group.AsControl(), "TGroupBox", 0},
-              {list.AsControl(), "TListBox", 1},   {combo.AsControl(), "TComboBox", 1},
-              {progress.AsControl(), "TProgressBar", 0}, {panel.AsControl(), "TPanel", 0}};
+  } rows[] = {{k.button.AsControl(), "TButton", 1},  {k.edit.AsControl(), "TEdit", 1},
+              {k.label.AsControl(), "TLabel", 0},    {k.check.AsControl(), "TCheckBox", 1},
+              {k.radio.AsControl(), "TRadioButton", 0 /* unchecked */}, {k.group.AsControl(), "TGroupBox", 0},
+              {k.list.AsControl(), "TListBox", 1},   {k.combo.AsControl(), "TComboBox", 1},
+              {k.progress.AsControl(), "TProgressBar", 0}, {k.panel.AsControl(), "TPanel", 0}};
   intptr_t tag = 1;
   for (const Row& row : rows) {
     SCOPED_TRACE(row.className);
     row.control->Tag = tag++;
-    row.control->SetParent(f.AsControl());
     HWND h = row.control->Handle;
     ASSERT_NE(h, nullptr);
     char name[32] = {};
@@ -216,13 +205,13 @@ TEST(Kinds, EveryKindHasItsWindowClassTagAndTabStop) {
     EXPECT_EQ((StyleOf(h) & WS_TABSTOP) != 0, row.tabStop == 1);
     EXPECT_TRUE(IsWindowVisible(h));
   }
-  EXPECT_EQ(button.GetTag(), 1);
-  EXPECT_EQ(panel.GetTag(), 10);
-  panel.SetTag(-7);
-  EXPECT_EQ(panel.Control.Tag, -7);
-  edit.SetTabStop(0);
-  EXPECT_EQ(StyleOf(edit.GetHandle()) & WS_TABSTOP, 0u);
-  EXPECT_EQ(edit.GetTabStop(), 0);
-  f.form.SetTag(intptr_t(-1));
-  EXPECT_EQ(f.form.GetTag(), -1);
+  EXPECT_EQ(k.button.GetTag(), 1);
+  EXPECT_EQ(k.panel.GetTag(), 10);
+  k.panel.SetTag(-7);
+  EXPECT_EQ(k.panel.Control.Tag, -7);
+  k.edit.SetTabStop(0);
+  EXPECT_EQ(StyleOf(k.edit.GetHandle()) & WS_TABSTOP, 0u);
+  EXPECT_EQ(k.edit.GetTabStop(), 0);
+  k.form.SetTag(intptr_t(-1));
+  EXPECT_EQ(k.form.GetTag(), -1);
 }

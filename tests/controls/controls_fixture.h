@@ -59,6 +59,28 @@ inline void ClickClient(HWND window, int x, int y) {
   testing_support::ClickAt(p);
 }
 
+// Every kind on one form, the lists with two items.
+struct AllKinds : ShownForm {
+  brimlo::TButton button;
+  brimlo::TEdit edit;
+  brimlo::TLabel label;
+  brimlo::TCheckBox check;
+  brimlo::TRadioButton radio;
+  brimlo::TGroupBox group;
+  brimlo::TListBox list;
+  brimlo::TComboBox combo;
+  brimlo::TProgressBar progress;
+  brimlo::TPanel panel;
+  AllKinds() {
+    for (brimlo::TControl* c : {button.AsControl(), edit.AsControl(), label.AsControl(), check.AsControl(),
+                                radio.AsControl(), group.AsControl(), list.AsControl(), combo.AsControl(),
+                                progress.AsControl(), panel.AsControl()})
+      c->SetParent(AsControl());
+    list.Items.SetText("a\nb");
+    combo.Items.SetText("a\nb");
+  }
+};
+
 // PumpUntil with the forms' keyboard: every message goes through
 // IsFormMessage first, as in RunMessageLoop.
 inline bool PumpForms(const std::function<bool()>& cond, DWORD timeoutMs = 2000) {
