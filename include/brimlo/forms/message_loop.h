@@ -34,7 +34,8 @@ namespace brimlo {
 bool IsFormMessage(MSG& msg);
 
 // Gets and dispatches the thread's messages, through IsFormMessage first,
-// until WM_QUIT arrives; returns the quit message's exit code.
+// until WM_QUIT arrives; returns the quit message's exit code (-1 if the
+// system fails to deliver messages).
 int RunMessageLoop();
 
 }  // namespace brimlo
