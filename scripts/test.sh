@@ -1,9 +1,9 @@
 #!/bin/sh
 # Sets up a Debian machine, builds everything and runs every test: the lists
 # natively under the sanitizers and the fuzzer, then the whole library, its
-# tests and the demo for 32-bit Windows under Wine, built by clang and by GCC.
-# BRIMLO_JOBS (default: the number of cores) is how many compilers and Wine
-# sessions run at once.
+# tests and the demo under Wine: for 64-bit Windows built by clang, for 32-bit
+# Windows built by GCC. BRIMLO_JOBS (default: the number of cores) is how many
+# compilers and Wine sessions run at once.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -26,5 +26,5 @@ cross() {
 }
 
 # One line a build. The second compiler always treats warnings as errors.
-cross cross-clang ON
+cross cross64-clang ON
 cross cross "$werror"

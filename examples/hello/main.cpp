@@ -1,6 +1,7 @@
 // A form with one button. Clicking the button closes the form. Started with
 // "--click" it clicks its own button once the loop runs and exits with 0 when
-// the click arrived (used to check an installed library).
+// the click arrived and its manifest made the code page UTF-8 (used to check
+// an installed library).
 #include <brimlo/brimlo.h>
 
 #include <cstring>
@@ -22,7 +23,8 @@ void CALLBACK ClickSoon(HWND, UINT, UINT_PTR id, DWORD) {
 }
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR cmdLine, int) {
-  MainForm.SetCaption("Hello from brimlo");
+  // The source and, under the manifest, the process code page are UTF-8.
+  MainForm.SetCaption("Grüße from brimlo ✓");
   MainForm.SetWidth(300);
   MainForm.SetHeight(150);
   MainForm.SetParent(nullptr);
@@ -43,5 +45,5 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR cmdLine, int) {
     DispatchMessageA(&msg);
     if (!IsWindow(MainForm.GetHandle()) || !MainForm.GetVisible()) break;
   }
-  return selfTest && !Clicked ? 1 : 0;
+  return selfTest && (!Clicked || GetACP() != CP_UTF8) ? 1 : 0;
 }

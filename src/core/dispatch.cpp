@@ -38,9 +38,8 @@ struct PrivateSend {
 };
 thread_local PrivateSend t_private{nullptr, 0};
 
+constexpr int SlotSize = sizeof(LONG_PTR);
 
-
-// Fills the kind's record from a class that exists already with our procedure.
 // Fills the kind's record, the atom last: a kind whose Atom reads non-zero
 // on any thread has its procedure and slot in place.
 void Fill(KindClass& kind, ATOM atom, WNDPROC base, int slotOffset) {
@@ -51,8 +50,10 @@ void Fill(KindClass& kind, ATOM atom, WNDPROC base, int slotOffset) {
   Remember(kind);
 }
 
+// Fills the kind's record from a class that exists already with our procedure.
 ATOM Adopt(KindClass& kind, ATOM atom, const WNDCLASSEXA& existing, WNDPROC proc, WNDPROC base) {
-  if (existing.lpfnWndProc == proc && existing.cbWndExtra >= 4) Fill(kind, atom, base, existing.cbWndExtra - 4);
+  if (existing.lpfnWndProc == proc && existing.cbWndExtra >= SlotSize)
+    Fill(kind, atom, base, existing.cbWndExtra - SlotSize);
   return atom;
 }
 
@@ -159,8 +160,18 @@ TControl* ControlForMessage(ThreadWindows& thread, HWND hwnd) {
   return thread.Pending ? thread.Pending : Find(thread.Bound, hwnd);
 }
 
+void InitCommonControlsOnce() {
+  static const BOOL done = [] {
+    INITCOMMONCONTROLSEX icc{sizeof(INITCOMMONCONTROLSEX),
+                             ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_PROGRESS_CLASS};
+    return InitCommonControlsEx(&icc);
+  }();
+  (void)done;
+}
+
 ATOM RegisterSuperclass(KindClass& kind, const char* className, const char* systemClass,
                         WNDPROC proc) {
+  InitCommonControlsOnce();
   // One thread at a time: two threads making their first button together
   // would both try to register the class.
   std::lock_guard<std::mutex> lock(g_classLock);
@@ -177,10 +188,10 @@ ATOM RegisterSuperclass(KindClass& kind, const char* className, const char* syst
   wc.lpszClassName = className;
   wc.lpfnWndProc = proc;
   wc.hInstance = instance;
-  wc.cbWndExtra += 4;
+  wc.cbWndExtra += SlotSize;
   ATOM atom = RegisterClassExA(&wc);
   if (!atom) ReportFailure(FailureWindowClass, GetLastError());
-  if (atom) Fill(kind, atom, base, wc.cbWndExtra - 4);
+  if (atom) Fill(kind, atom, base, wc.cbWndExtra - SlotSize);
   return atom;
 }
 
@@ -192,7 +203,7 @@ ATOM RegisterOwnClass(KindClass& kind, WNDCLASSEXA& wc) {
     return Adopt(kind, static_cast<ATOM>(found), existing, wc.lpfnWndProc, DefWindowProcA);
   ATOM atom = RegisterClassExA(&wc);
   if (!atom) ReportFailure(FailureWindowClass, GetLastError());
-  if (atom && wc.cbWndExtra >= 4) Fill(kind, atom, DefWindowProcA, wc.cbWndExtra - 4);
+  if (atom && wc.cbWndExtra >= SlotSize) Fill(kind, atom, DefWindowProcA, wc.cbWndExtra - SlotSize);
   return atom;
 }
 
@@ -219,8 +230,7 @@ TControl* ControlOfWindow(HWND hwnd) {
   const int count = g_classCount.load();
   for (int i = 0; i < count; ++i) {
     if (g_classes[i]->Atom != atom) continue;
-    return reinterpret_cast<TControl*>(
-        static_cast<LONG_PTR>(GetWindowLongA(hwnd, g_classes[i]->SlotOffset)));
+    return reinterpret_cast<TControl*>(GetWindowLongPtrA(hwnd, g_classes[i]->SlotOffset));
   }
   return nullptr;
 }
@@ -231,7 +241,7 @@ void ShowUnlinkedBox(const char* caption) {
 
 void BindWindow(const KindClass& kind, TControl* control, HWND hwnd) {
   if (kind.SlotOffset >= 0) {
-    SetWindowLongA(hwnd, kind.SlotOffset, static_cast<LONG>(reinterpret_cast<LONG_PTR>(control)));
+    SetWindowLongPtrA(hwnd, kind.SlotOffset, reinterpret_cast<LONG_PTR>(control));
     Bind(hwnd, control);
   }
   PendingCreation = nullptr;

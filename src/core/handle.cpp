@@ -65,6 +65,7 @@ void TControl::CreateHandle() {
   // SetParent: a handle value kept from then could name anybody's window.
   if (Parent) ParentHandle = Parent->Handle;
 
+  InitCommonControlsOnce();
   HINSTANCE instance = GetModuleHandleA(nullptr);
   // A failed creation leaves Id as it was.
   const int id = Id ? Id : (Parent ? Parent->ChildCount : 0) + FirstAutomaticId;
@@ -92,7 +93,7 @@ void TControl::CreateHandle() {
   }
 
   Id = id;
-  if (!idAtCreation) SetWindowLongA(Handle, GWL_ID, Id);
+  if (!idAtCreation) SetWindowLongPtrA(Handle, GWLP_ID, Id);
   // The creation notice may run an event that deletes this record or
   // destroys its window.
   Watch alive(this);
@@ -197,7 +198,7 @@ void TControl::InitControlFromHandle(HWND window) {
 
   ExStyle = static_cast<DWORD>(GetWindowLongA(window, GWL_EXSTYLE));
   Style = static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE));
-  Id = GetWindowLongA(window, GWL_ID);
+  Id = static_cast<int>(GetWindowLongPtrA(window, GWLP_ID));
 
   RECT r{};
   GetWindowRect(window, &r);

@@ -7,6 +7,7 @@
 #include "brimlo/core/dispatch.h"
 
 #include <type_traits>
+#include <utility>
 
 namespace brimlo {
 
@@ -20,6 +21,11 @@ ThreadWindows& ThisThread();
 // thread, else null (a name for the field of this thread's bookkeeping).
 extern thread_local TControl*& PendingCreation;
 
+// Registers the common-control classes the library uses (once per process);
+// called before the first superclass is read and the first window made. Under
+// a manifest that asks for them they are version 6's.
+void InitCommonControlsOnce();
+
 // 1 for WM_MOUSEMOVE ... WM_XBUTTONDBLCLK and WM_SETCURSOR, else 0.
 inline int IsMouseMessage(UINT msg) {
   return ((msg >= WM_MOUSEMOVE && msg <= 0x020D) || msg == WM_SETCURSOR) ? 1 : 0;
@@ -27,7 +33,7 @@ inline int IsMouseMessage(UINT msg) {
 
 // What the window procedure of a kind needs to know about its class, filled
 // once at registration: the procedure that CallBaseProc forwards to and the
-// offset of the object slot (the last four extra bytes of every window).
+// offset of the object slot (the last pointer-sized extra bytes of every window).
 struct KindClass {
   ATOM Atom = 0;
   WNDPROC BaseProc = nullptr;
@@ -41,14 +47,15 @@ KindClass& ClassOf() {
   return info;
 }
 
-// Registers className as a superclass of systemClass, with four extra bytes
-// for the object slot after the system class's own. Returns the atom, the
+// Registers className as a superclass of systemClass, with a pointer's worth
+// of extra bytes for the object slot after the system class's own. Returns the atom, the
 // non-zero class lookup result when the class exists already, or 0 when the
 // system class cannot be read (then nothing is registered).
 ATOM RegisterSuperclass(KindClass& kind, const char* className, const char* systemClass,
                         WNDPROC proc);
 // Registers a class of the library's own, forwarding to DefWindowProcA. wc
-// carries the class's cbWndExtra; its last four bytes are the object slot.
+// carries the class's cbWndExtra; its last sizeof(LONG_PTR) bytes are the
+// object slot.
 ATOM RegisterOwnClass(KindClass& kind, WNDCLASSEXA& wc);
 
 // Passes the message to the procedure the kind's class derives from.
@@ -110,7 +117,7 @@ bool ChildIsNotifying(HWND parent);
 // can never stall this one: 0.
 LRESULT SendPrivate(HWND target, UINT msg, WPARAM wParam, LPARAM lParam);
 
-inline bool IsPrivateMessage(UINT msg) { return msg >= WM_REFLECT_CTLCOLOR && msg <= WM_MODAL_RESULT; }
+inline bool IsPrivateMessage(UINT msg) { return msg >= WM_REFLECT_CTLCOLOR && msg <= WM_SCALE_DPI; }
 
 // Whether the private message now arriving at hwnd is the one SendPrivate is
 // sending; true for every other message. Takes the mark, so that it serves
@@ -142,6 +149,12 @@ class HandlingWindow {
 // no control.
 void ShowUnlinkedBox(const char* caption);
 
+// Whether Kind has a Font member (every kind but the bare test kinds).
+template <class Kind, class = void>
+struct HasFont : std::false_type {};
+template <class Kind>
+struct HasFont<Kind, decltype(void(std::declval<Kind&>().Font))> : std::true_type {};
+
 // The window procedure of a kind. Kind begins with a TControl member named
 // Control and is standard layout, so the control's address is the kind's.
 template <class Kind, void (*Handler)(Kind&, WindowMessage&)>
@@ -153,7 +166,7 @@ LRESULT CALLBACK KindWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
   if (!control) {
     int offset = ClassOf<Kind>().SlotOffset;
     if (offset >= 0)
-      control = reinterpret_cast<TControl*>(static_cast<LONG_PTR>(GetWindowLongA(hwnd, offset)));
+      control = reinterpret_cast<TControl*>(GetWindowLongPtrA(hwnd, offset));
   }
   if (!control) {
     ShowUnlinkedBox(Kind::WindowClassName);
@@ -165,7 +178,15 @@ LRESULT CALLBACK KindWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
   // subclass would cost every message of the window several system calls.
   if (control->ToolInfo.uId && IsRelayedMouseMessage(msg)) RelayToToolTip(*control, m);
   HandlingWindow running(thread, hwnd);
-  Handler(*reinterpret_cast<Kind*>(control), m);
+  Kind& kind = *reinterpret_cast<Kind*>(control);
+  if constexpr (HasFont<Kind>::value) {
+    if (msg == WM_SCALE_DPI) {
+      if (wParam > 0 && lParam > 0)
+        kind.Font.SetDpi(MulDiv(kind.Font.GetDpi(), static_cast<int>(wParam), static_cast<int>(lParam)));
+      return 0;
+    }
+  }
+  Handler(kind, m);
   // Past the handler only WM_NCDESTROY touches the control: any other
   // message's event may have deleted its object.
   if (msg == WM_NCDESTROY) WindowGone(*control, hwnd);

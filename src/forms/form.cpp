@@ -39,7 +39,7 @@ ATOM RegisterFormClass(const char* className) {
   wc.style = 0;
   wc.lpfnWndProc = FormWindowProc;
   wc.cbClsExtra = 0;
-  wc.cbWndExtra = 4;
+  wc.cbWndExtra = sizeof(LONG_PTR);  // the object slot
   wc.hInstance = GetModuleHandleA(nullptr);
   wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
@@ -58,6 +58,7 @@ TForm::TForm()
       ActiveControl(nullptr),
       Canvas(nullptr),
       ModalResult(0),
+      Dpi(0),
       OnCreate(nullptr),
       OnPaint(nullptr),
       OnClose(nullptr),
@@ -74,7 +75,8 @@ TForm::TForm()
       OnMouseWheel(nullptr),
       OnKeyPress(nullptr),
       OnKeyDown(nullptr),
-      OnKeyUp(nullptr) {
+      OnKeyUp(nullptr),
+      OnDpiChanged(nullptr) {
   (void)StartupRegistration;
   RegisterFormClass(WindowClassName);
   BorderStyle = BorderSizeable;
@@ -145,6 +147,20 @@ void TForm::SetAlphaBlend(int value) {
 void TForm::SetAlphaBlendValue(int value) {
   AlphaBlendValue = value;
   if (Control.Handle) RedrawWindow(Control.Handle, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE);
+}
+
+int TForm::GetDpi() {
+  // Looked up at run time: older systems (and some Wine versions) lack it.
+  using DpiForWindow = UINT(WINAPI*)(HWND);
+  static const DpiForWindow dpiForWindow = reinterpret_cast<DpiForWindow>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "GetDpiForWindow")));
+  HWND window = Control.Handle && IsWindow(Control.Handle) ? Control.Handle : nullptr;
+  if (window && dpiForWindow)
+    if (UINT dpi = dpiForWindow(window)) return static_cast<int>(dpi);
+  HDC dc = GetDC(window);
+  int dpi = dc ? GetDeviceCaps(dc, LOGPIXELSY) : 0;
+  if (dc) ReleaseDC(window, dc);
+  return dpi;
 }
 
 void TForm::SetActiveControl(TControl* control) {

@@ -181,6 +181,42 @@ void Command(TForm& form, WindowMessage& m) {
   }
 }
 
+// Scales the geometry of every descendant of parent by newDpi / oldDpi and
+// has each window's kind rebuild its font for it, parents before children.
+void ScaleChildren(TControl& parent, int newDpi, int oldDpi) {
+  // Indexes are checked again after every send: a control may leave the list
+  // while it handles the message.
+  for (int i = 0; i < parent.ChildCount; ++i) {
+    TControl* child = parent.Children[i];
+    child->Left = MulDiv(child->Left, newDpi, oldDpi);
+    child->Top = MulDiv(child->Top, newDpi, oldDpi);
+    child->Width = MulDiv(child->Width, newDpi, oldDpi);
+    child->Height = MulDiv(child->Height, newDpi, oldDpi);
+    if (child->Handle) {
+      MoveWindow(child->Handle, child->Left, child->Top, child->Width, child->Height, TRUE);
+      SendPrivate(child->Handle, WM_SCALE_DPI, static_cast<WPARAM>(newDpi), oldDpi);
+    }
+    if (i < parent.ChildCount && parent.Children[i] == child) ScaleChildren(*child, newDpi, oldDpi);
+  }
+}
+
+void DpiChanged(TForm& form, WindowMessage& m) {
+  const int newDpi = HIWORD(m.wParam);  // the Y axis's; both are the same
+  const int oldDpi = form.Dpi > 0 ? form.Dpi : newDpi;
+  if (newDpi <= 0) return Base(m);
+  form.Dpi = newDpi;
+  if (newDpi != oldDpi) {
+    form.Font.SetDpi(MulDiv(form.Font.GetDpi(), newDpi, oldDpi));
+    form.Canvas.Font.SetDpi(MulDiv(form.Canvas.Font.GetDpi(), newDpi, oldDpi));
+    ScaleChildren(form.Control, newDpi, oldDpi);
+  }
+  if (const RECT* r = reinterpret_cast<const RECT*>(m.lParam))
+    SetWindowPos(m.hwnd, nullptr, r->left, r->top, r->right - r->left, r->bottom - r->top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  if (form.OnDpiChanged) form.OnDpiChanged(&form, oldDpi, newDpi);
+  m.result = 0;
+}
+
 }  // namespace
 
 void HandleFormMessage(TForm& form, WindowMessage& m) {
@@ -195,6 +231,7 @@ void HandleFormMessage(TForm& form, WindowMessage& m) {
       // Each new window shows the bar and receives the popup menu's commands.
       form.MainMenu.SetWindow(m.hwnd);
       form.PopupMenu.Window = m.hwnd;
+      form.Dpi = form.GetDpi();
       form.UpdateSystemMenu();
       if (form.OnCreate) form.OnCreate(&form);
       m.result = 0;
@@ -258,6 +295,9 @@ void HandleFormMessage(TForm& form, WindowMessage& m) {
       if (!form.Modal) return;
       form.ModalResult = static_cast<int>(m.wParam);
       SendMessageA(m.hwnd, WM_CLOSE, 0, 0);
+      return;
+    case WM_DPICHANGED:
+      DpiChanged(form, m);
       return;
     default:
       HandleFormInput(form, m);

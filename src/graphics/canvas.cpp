@@ -2,7 +2,10 @@
 #include "lists/report.h"
 
 #include "brimlo/graphics/bitmap.h"
+#include "core/wide_text.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace brimlo {
@@ -125,17 +128,18 @@ void TCanvas::Ellipse(const RECT& rect) { Ellipse(rect.left, rect.top, rect.righ
 
 void TCanvas::TextOut(int x, int y, const char* text, COLORREF background) {
   if (!BeginDraw()) return;
-  text = StrOrEmpty(text);
-  int length = static_cast<int>(std::strlen(text));
+  // GDI's A functions would take each byte of a UTF-8 string for a character.
+  const std::wstring wide = WideFromAnsi(text);
+  const int length = static_cast<int>(std::min<size_t>(wide.size(), INT_MAX));
   if (background == static_cast<COLORREF>(-1)) {
     SetBkMode(DC, TRANSPARENT);
     SetTextColor(DC, Font.Color);
-    ::TextOutA(DC, x, y, text, length);
+    ::TextOutW(DC, x, y, wide.c_str(), length);
     SetBkMode(DC, OPAQUE);
   } else {
     SetBkColor(DC, background);
     SetTextColor(DC, Font.Color);
-    ::TextOutA(DC, x, y, text, length);
+    ::TextOutW(DC, x, y, wide.c_str(), length);
   }
   EndDraw();
 }
@@ -154,11 +158,12 @@ int TCanvas::TextHeight(const char*) {
 
 int TCanvas::TextWidth(const char* text) {
   if (!Owner || !Owner->Handle) return 0;
-  text = StrOrEmpty(text);
+  const std::wstring wide = WideFromAnsi(text);
   HDC dc = GetDC(Owner->Handle);
   HGDIOBJ previous = SelectObject(dc, Font.Handle);
   SIZE size{};
-  if (!GetTextExtentPoint32A(dc, text, static_cast<int>(std::strlen(text)), &size)) size = SIZE{};
+  const int length = static_cast<int>(std::min<size_t>(wide.size(), INT_MAX));
+  if (!GetTextExtentPoint32W(dc, wide.c_str(), length, &size)) size = SIZE{};
   SelectObject(dc, previous);
   ReleaseDC(Owner->Handle, dc);
   return size.cx;

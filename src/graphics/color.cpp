@@ -24,11 +24,12 @@ HPEN CreateFrom(const LOGPEN& d) { return CreatePenIndirect(&d); }
 HBRUSH CreateFrom(const LOGBRUSH& d) { return CreateBrushIndirect(&d); }
 
 // h's description, or zeros where it has none of this kind (an extended pen
-// has no short description).
+// has no short description). The type is checked too: on 64-bit Windows a
+// brush's description has a pen's size.
 template <class Description>
-Description DescriptionOf(HGDIOBJ h) {
+Description DescriptionOf(HGDIOBJ h, DWORD type) {
   Description d{};
-  if (GetObjectA(h, sizeof d, &d) != sizeof d) d = Description{};
+  if (GetObjectType(h) != type || GetObjectA(h, sizeof d, &d) != sizeof d) d = Description{};
   return d;
 }
 
@@ -55,7 +56,7 @@ void TPen::SetWidth(int value) { StoreAndRecreate(*this, Width, value); }
 
 void TPen::SetHandle(HPEN h) {
   if (!h) return;
-  const LOGPEN lp = DescriptionOf<LOGPEN>(h);
+  const LOGPEN lp = DescriptionOf<LOGPEN>(h, OBJ_PEN);
   Color = lp.lopnColor;
   Style = static_cast<int>(lp.lopnStyle);
   Width = lp.lopnWidth.x;
@@ -86,7 +87,7 @@ void TBrush::SetHatch(int value) { StoreAndRecreate(*this, Hatch, value); }
 
 void TBrush::SetHandle(HBRUSH h) {
   if (!h) return;
-  const LOGBRUSH lb = DescriptionOf<LOGBRUSH>(h);
+  const LOGBRUSH lb = DescriptionOf<LOGBRUSH>(h, OBJ_BRUSH);
   Color = lb.lbColor;
   Style = static_cast<int>(lb.lbStyle);
   Hatch = static_cast<int>(lb.lbHatch);

@@ -4,10 +4,12 @@
 #include "graphics/rebuilt.h"
 
 #include "brimlo/core/control.h"
+#include "core/wide_text.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstring>
+#include <cwchar>
 
 namespace brimlo {
 
@@ -20,24 +22,29 @@ int ScreenDpi() {
   return dpi;
 }
 
+// Descriptions are the wide ones: the face name keeps every character of a
+// UTF-8 Name that fits in the field's 31 UTF-16 units.
 // The description Recreate builds from the properties.
-LOGFONTA DescribeFont(const TFont& f) {
-  LOGFONTA lf{};
+LOGFONTW DescribeFont(const TFont& f) {
+  LOGFONTW lf{};
   // Negated in unsigned arithmetic: MulDiv may answer INT_MIN.
-  lf.lfHeight = static_cast<LONG>(0u - static_cast<unsigned>(MulDiv(f.Size, ScreenDpi(), 72)));
+  lf.lfHeight = static_cast<LONG>(0u - static_cast<unsigned>(MulDiv(f.Size, f.GetDpi(), 72)));
   lf.lfWeight = f.Bold ? FW_BOLD : FW_NORMAL;
   lf.lfItalic = static_cast<BYTE>(f.Italic);
   lf.lfUnderline = static_cast<BYTE>(f.Underline);
   lf.lfStrikeOut = static_cast<BYTE>(f.StrikeOut);
   lf.lfCharSet = DEFAULT_CHARSET;
-  // At most 31 bytes, so the zeroed field always ends with its NUL.
-  f.Name.copy(lf.lfFaceName, LF_FACESIZE - 1);
+  // At most 31 units, so the zeroed field always ends with its NUL, and never
+  // half of a surrogate pair.
+  const std::wstring name = WideFromAnsi(f.Name.c_str());
+  size_t units = std::min<size_t>(name.size(), LF_FACESIZE - 1);
+  if (units < name.size() && IS_HIGH_SURROGATE(name[units - 1])) --units;
+  name.copy(lf.lfFaceName, units);
   return lf;
 }
 
 // Size in points of a description's height, halves to the even neighbour.
-int PointsOf(LONG height) {
-  int dpi = ScreenDpi();
+int PointsOf(LONG height, int dpi) {
   if (dpi <= 0) return 0;
   double points = std::nearbyint(-72.0 * height / dpi);
   if (!(points >= INT_MIN && points <= INT_MAX)) return 0;
@@ -46,8 +53,8 @@ int PointsOf(LONG height) {
 
 // Replaces f's handle by a font built from lf; the old one goes only after
 // the new one was made, so a description read from it stays valid meanwhile.
-void Rebuild(TFont& f, const LOGFONTA& lf) {
-  HFONT made = Checked(CreateFontIndirectA(&lf), FailureGdiObject);
+void Rebuild(TFont& f, const LOGFONTW& lf) {
+  HFONT made = Checked(CreateFontIndirectW(&lf), FailureGdiObject);
   if (f.Handle) DeleteObject(f.Handle);
   f.Handle = made;
 }
@@ -59,18 +66,18 @@ void Announce(TFont& f) {
 
 // Takes the properties and a new handle from d's description.
 void ReadDescription(TFont& f, HGDIOBJ d) {
-  LOGFONTA lf{};
+  LOGFONTW lf{};
   // Anything but a font reads as the zeroed description.
-  if (GetObjectA(d, sizeof lf, &lf) != sizeof lf) lf = LOGFONTA{};
-  f.Size = PointsOf(lf.lfHeight);
+  if (GetObjectW(d, sizeof lf, &lf) != sizeof lf) lf = LOGFONTW{};
+  f.Size = PointsOf(lf.lfHeight, f.GetDpi());
   f.Bold = lf.lfWeight == FW_NORMAL ? 0 : 1;
   f.Italic = lf.lfItalic;
   f.Underline = lf.lfUnderline;
   f.StrikeOut = lf.lfStrikeOut;
   f.CharSet = lf.lfCharSet;
   // The field need not end with a NUL.
-  const void* nul = std::memchr(lf.lfFaceName, 0, LF_FACESIZE);
-  f.Name.assign(lf.lfFaceName, nul ? static_cast<const char*>(nul) - lf.lfFaceName : LF_FACESIZE);
+  const wchar_t* nul = std::wmemchr(lf.lfFaceName, L'\0', LF_FACESIZE);
+  f.Name = AnsiFromWide(lf.lfFaceName, nul ? static_cast<size_t>(nul - lf.lfFaceName) : LF_FACESIZE);
   Rebuild(f, lf);
 }
 
@@ -92,6 +99,13 @@ void TFont::SetCharSet(int value) { StoreAndRecreate(*this, CharSet, value); }
 
 void TFont::SetName(const char* value) {
   Name = StrOrEmpty(value);
+  Recreate();
+}
+
+int TFont::GetDpi() const { return Dpi > 0 ? Dpi : ScreenDpi(); }
+
+void TFont::SetDpi(int value) {
+  Dpi = value;
   Recreate();
 }
 

@@ -16,9 +16,10 @@ namespace menu_detail {
 
 using ItemArray = std::vector<TMenuItem*>;
 
-// The 44-byte MENUITEMINFOA: the system then neither reads nor writes hbmpItem.
+// MENUITEMINFOA without hbmpItem (44 bytes on 32-bit Windows, 72 on 64-bit):
+// the system then neither reads nor writes hbmpItem.
 constexpr UINT ItemInfoSize = offsetof(MENUITEMINFOA, hbmpItem);
-static_assert(sizeof(void*) != 4 || ItemInfoSize == 44, "MENUITEMINFOA without hbmpItem is 44 bytes");
+static_assert(ItemInfoSize == (sizeof(void*) == 4 ? 44 : 72), "MENUITEMINFOA without hbmpItem");
 
 // One container seen from its items. All null when there is none.
 struct List {

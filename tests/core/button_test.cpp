@@ -84,7 +84,7 @@ TEST(Button, ClassIsASuperclassOfButtonRegisteredOnce) {
   ASSERT_NE(atom, 0);
   EXPECT_EQ(own.lpfnWndProc, brimlo::ButtonWindowProc);
   // The system's count differs between Wine and Windows: read it.
-  EXPECT_EQ(own.cbWndExtra, system.cbWndExtra + 4);
+  EXPECT_EQ(own.cbWndExtra, system.cbWndExtra + static_cast<int>(sizeof(LONG_PTR)));
   EXPECT_EQ(own.style, system.style);
 
   // Further buttons find the class and register nothing new.

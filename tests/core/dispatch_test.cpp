@@ -78,7 +78,7 @@ TEST(Dispatch, SuperclassAddsTheSlotAfterTheSystemBytes) {
   ASSERT_TRUE(GetClassInfoExA(nullptr, "Button", &sys));
   testing_support::RegisterTestButtonClass();
   ASSERT_TRUE(GetClassInfoExA(GetModuleHandleA(nullptr), "TTestButton", &ours));
-  EXPECT_EQ(ours.cbWndExtra, sys.cbWndExtra + 4);
+  EXPECT_EQ(ours.cbWndExtra, sys.cbWndExtra + static_cast<int>(sizeof(LONG_PTR)));
   EXPECT_EQ(ours.style, sys.style);
   EXPECT_EQ(ClassOf<TTestButton>().SlotOffset, sys.cbWndExtra);
 
@@ -183,14 +183,14 @@ TEST(Dispatch, LookupTakesOnlyWindowsOfLibraryClasses) {
   WNDCLASSEXA wc{};
   wc.cbSize = sizeof wc;
   wc.lpfnWndProc = DefWindowProcA;
-  wc.cbWndExtra = 8;
+  wc.cbWndExtra = 2 * sizeof(LONG_PTR);
   wc.hInstance = GetModuleHandleA(nullptr);
   wc.lpszClassName = "ForeignWithBytes";
   RegisterClassExA(&wc);
   HWND foreign = CreateWindowExA(0, "ForeignWithBytes", "", WS_OVERLAPPED, 0, 0, 10, 10, nullptr,
                                  nullptr, wc.hInstance, nullptr);
   ASSERT_NE(foreign, nullptr);
-  SetWindowLongA(foreign, 4, static_cast<LONG>(reinterpret_cast<LONG_PTR>(&decoy)));
+  SetWindowLongPtrA(foreign, sizeof(LONG_PTR), reinterpret_cast<LONG_PTR>(&decoy));
   EXPECT_EQ(ControlOfWindow(foreign), nullptr);
 
   HWND tip = CreateWindowExA(0, TOOLTIPS_CLASSA, "", TTS_ALWAYSTIP, 0, 0, 0, 0,

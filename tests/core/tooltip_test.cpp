@@ -124,10 +124,10 @@ TEST(ToolTip, OneTooltipOfTheTopLevelControlServesEveryHint) {
   EXPECT_EQ(w.f().ToolInfo.uId, 0u);
 
   TControl& a = w.a();
-  EXPECT_EQ(a.ToolInfo.cbSize, 44u);
+  EXPECT_EQ(a.ToolInfo.cbSize, sizeof(void*) == 4 ? 44u : 64u);  // TOOLINFOA without lpReserved
   // The tooltip does not subclass the window: its procedure stays the class's.
   EXPECT_EQ(a.ToolInfo.uFlags, UINT(TTF_IDISHWND));
-  EXPECT_EQ(GetWindowLongA(a.Handle, GWL_WNDPROC), static_cast<LONG>(GetClassLongA(a.Handle, GCL_WNDPROC)));
+  EXPECT_EQ(GetWindowLongPtrA(a.Handle, GWLP_WNDPROC), static_cast<LONG_PTR>(GetClassLongPtrA(a.Handle, GCLP_WNDPROC)));
   EXPECT_EQ(a.ToolInfo.hwnd, w.f().Handle);
   EXPECT_EQ(a.ToolInfo.uId, reinterpret_cast<UINT_PTR>(a.Handle));
   EXPECT_EQ(a.ToolInfo.hinst, GetModuleHandleA(nullptr));

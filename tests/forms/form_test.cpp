@@ -38,7 +38,7 @@ TEST(FormClass, IsRegisteredBeforeAnyFormIsConstructed) {
   WNDCLASSEXA wc{};
   wc.cbSize = sizeof wc;
   ASSERT_TRUE(GetClassInfoExA(GetModuleHandleA(nullptr), "TForm", &wc));
-  EXPECT_EQ(wc.cbWndExtra, 4);
+  EXPECT_EQ(wc.cbWndExtra, static_cast<int>(sizeof(LONG_PTR)));
   EXPECT_EQ(wc.style & CS_DBLCLKS, 0u) << "the form never receives double clicks";
   EXPECT_EQ(wc.hbrBackground, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
   EXPECT_EQ(wc.lpfnWndProc, brimlo::FormWindowProc);

@@ -794,8 +794,8 @@ TEST(BadFiles, SavesToPathsThatCannotBeWrittenWriteNothing) {
 
 namespace {
 
-// A push button of another library: a superclass of "Button" whose last four
-// extra bytes hold that library's own pointer, here the address of a record
+// A push button of another library: a superclass of "Button" whose last
+// pointer-sized extra bytes hold that library's own pointer, here the address of a record
 // that looks like one of ours.
 LRESULT CALLBACK ForeignButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   WNDCLASSEXA system{};
@@ -811,7 +811,7 @@ const char* ForeignButtonClass() {
     GetClassInfoExA(nullptr, "Button", &wc);
     wc.lpfnWndProc = ForeignButtonProc;
     wc.hInstance = GetModuleHandleA(nullptr);
-    wc.cbWndExtra += 4;
+    wc.cbWndExtra += sizeof(LONG_PTR);
     wc.lpszClassName = "OtherLibraryButton";
     return RegisterClassExA(&wc);
   }();
@@ -872,8 +872,8 @@ TEST(ForeignButtons, ModalResultOnAnotherLibrarysButtonIsNotOurs) {
     ASSERT_NE(foreign, nullptr);
     SetPropA(foreign, "ModalResult", reinterpret_cast<HANDLE>(9));
     if (c.lookalikeInSlot)
-      SetWindowLongA(foreign, GetClassLongA(foreign, GCL_CBWNDEXTRA) - 4,
-                     static_cast<LONG>(reinterpret_cast<LONG_PTR>(&lookalike)));
+      SetWindowLongPtrA(foreign, GetClassLongA(foreign, GCL_CBWNDEXTRA) - static_cast<int>(sizeof(LONG_PTR)),
+                        reinterpret_cast<LONG_PTR>(&lookalike));
 
     ModalRun run{&form, foreign, ok.GetHandle()};
     g_run = &run;

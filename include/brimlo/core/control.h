@@ -19,7 +19,8 @@ constexpr int AlignTop = 3;
 constexpr int AlignBottom = 4;
 constexpr int AlignClient = 5;
 
-// The 44-byte TOOLINFOA (the form without the reserved trailing pointer).
+// TOOLINFOA without its reserved trailing pointer: 44 bytes on 32-bit
+// Windows, 64 on 64-bit.
 struct ToolInfo44 {
   UINT cbSize;
   UINT uFlags;
@@ -30,7 +31,7 @@ struct ToolInfo44 {
   LPSTR lpszText;
   LPARAM lParam;
 };
-static_assert(sizeof(void*) != 4 || sizeof(ToolInfo44) == 44, "TOOLINFOA is 44 bytes on 32-bit Windows");
+static_assert(sizeof(ToolInfo44) == (sizeof(void*) == 4 ? 44 : 64), "TOOLINFOA without lpReserved");
 
 struct TControl {
   // The record, in order.

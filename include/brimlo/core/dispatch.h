@@ -21,6 +21,10 @@ constexpr UINT WM_REFLECT_OWNERDRAW = 0x8007;
 // A push button asks the top-level window it lies in to close with the
 // result in wParam; a form takes it only while it is modal.
 constexpr UINT WM_MODAL_RESULT = 0x8008;
+// A form moved to another DPI asks each descendant window to rebuild its
+// kind's font for it: wParam is the new DPI, lParam the old one. The window
+// procedure of every kind with a Font member answers it.
+constexpr UINT WM_SCALE_DPI = 0x8009;
 
 struct WindowMessage {
   HWND hwnd;

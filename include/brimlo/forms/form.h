@@ -58,6 +58,9 @@ struct TForm : ControlFace<TForm> {
   // is set, which takes it instead), so the keyboard stays where the user
   // left it, also after a modal form.
   HWND LastFocus = nullptr;
+  // The DPI the form and its children are laid out for: its monitor's when
+  // the window was made, then the one of each WM_DPICHANGED.
+  int Dpi;
 
   void (*OnCreate)(TForm* form);
   void (*OnPaint)(TForm* form, HDC dc);
@@ -85,6 +88,8 @@ struct TForm : ControlFace<TForm> {
   void (*OnKeyPress)(TForm* form, char key);
   void (*OnKeyDown)(TForm* form, WORD key, int keyCode);
   void (*OnKeyUp)(TForm* form, WORD key, int keyCode);
+  // After WM_DPICHANGED moved and scaled the form (see GetDpi).
+  void (*OnDpiChanged)(TForm* form, int oldDpi, int newDpi);
 
   static constexpr const char* WindowClassName = "TForm";
 
@@ -117,6 +122,13 @@ struct TForm : ControlFace<TForm> {
   void SetAlphaBlendValue(int value);
   TControl* GetActiveControl() const { return ActiveControl; }
   void SetActiveControl(TControl* control);
+  // The DPI of the form's monitor: GetDpiForWindow where the system has it
+  // (Windows 10 1607 and later), else the window's LOGPIXELSY; the screen's
+  // without a window. On WM_DPICHANGED the form takes the suggested
+  // rectangle, scales the position and size of every descendant and every
+  // font (the form's, its canvas's and each kind's: TFont::Dpi) by the new DPI over Dpi,
+  // stores the new one in Dpi and raises OnDpiChanged.
+  int GetDpi();
 
 
   // Cuts the system menu and drops the big icon for border style 2; gives

@@ -52,6 +52,8 @@ struct TCanvas {
   void RoundRect(const RECT& rect, int width, int height);
   void Ellipse(int left, int top, int right, int bottom);
   void Ellipse(const RECT& rect);
+  // Texts are in the process code page (UTF-8 under the UTF8 manifest) and
+  // are drawn and measured character by character, whatever their bytes.
   // background is a COLORREF, or -1 to leave the pixels between the glyphs.
   void TextOut(int x, int y, const char* text, COLORREF background);
   // Character-cell height of Font; 0 without an owner.

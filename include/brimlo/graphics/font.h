@@ -20,6 +20,10 @@ struct TFont {
   HWND Window = nullptr;  // receives WM_SETFONT after every rebuild
   HFONT Handle = nullptr;  // owned
   void (*OnChange)(TFont*) = nullptr;
+  // The pixels per inch that Size is turned into pixels for; 0 is the
+  // screen's (LOGPIXELSY). A form moved to a monitor of another DPI changes
+  // it for its fonts and its children's, so that their points stay points.
+  int Dpi = 0;
 
   // "Tahoma", 8 points; no message and no notice.
   TFont();
@@ -43,6 +47,9 @@ struct TFont {
   void SetCharSet(int value);
   std::string GetName() const { return Name; }
   void SetName(const char* value);
+  // Dpi, or the screen's when it is 0; the setter rebuilds the font.
+  int GetDpi() const;
+  void SetDpi(int value);
   HWND GetWindow() const { return Window; }
   // Sends the new window WM_SETFONT with the current handle; no OnChange.
   void SetWindow(HWND value);
