@@ -4,6 +4,4 @@ set(area_timeout 3600)
 # The longest tests start first when tests run side by side. The soak also
 # measures the USER table, which Wine keeps for all processes of a prefix: it
 # relies on having its Wine session to itself, as every test does.
-cmake_language(DEFER CALL set_tests_properties
-  soak.Soak.EveryKindLivesAndDiesThousandsOfTimes soak.Soak.RecreatedWindowsLeaveNothingBehind
-  PROPERTIES COST 100)
+set(area_cost 100)
