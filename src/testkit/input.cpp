@@ -8,8 +8,12 @@ namespace brimlo {
 namespace testkit {
 
 std::string TextOf(HWND window) {
-  char text[1024] = {};
-  if (window) GetWindowTextA(window, text, sizeof text);
+  // As long as the window says: a fixed buffer could end inside a character.
+  const int length = window ? GetWindowTextLengthA(window) : 0;
+  if (length <= 0) return std::string();
+  std::string text(static_cast<size_t>(length) + 1, '\0');
+  const int copied = GetWindowTextA(window, &text[0], length + 1);
+  text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
   return text;
 }
 

@@ -42,6 +42,13 @@ std::wstring ToolTextW(const TControl& c) {
   return buffer;
 }
 
+// The first item of a list box or combo box, read by the wide message.
+std::wstring FirstItemW(HWND window, UINT getText) {
+  wchar_t buffer[256] = {};
+  SendMessageW(window, getText, 0, reinterpret_cast<LPARAM>(buffer));
+  return buffer;
+}
+
 std::wstring MenuTextW(HMENU menu, int position) {
   wchar_t buffer[256] = {};
   GetMenuStringW(menu, static_cast<UINT>(position), buffer, 256, MF_BYPOSITION);
@@ -93,11 +100,15 @@ TEST(Manifest, ThreadIsPerMonitorDpiAware) {
   EXPECT_EQ(awareness(context()), 2);  // DPI_AWARENESS_PER_MONITOR_AWARE
 }
 
+// Captions, texts, hints, menu captions and list items.
 TEST(Utf8, TextsRoundTripThroughWindowsMenusAndTips) {
   for (const Sample& s : Samples) {
     SCOPED_TRACE(s.utf8);
     TForm form;
     TButton button;
+    TEdit edit;
+    TListBox list;
+    TComboBox combo;
     TMenuItem item;
     form.SetCaption(s.utf8);
     form.SetParent(nullptr);
@@ -106,6 +117,12 @@ TEST(Utf8, TextsRoundTripThroughWindowsMenusAndTips) {
     button.SetParent(form.AsControl());
     item.SetCaption(s.utf8);
     form.MainMenu.Add(&item);
+    edit.SetText(s.utf8);
+    edit.SetParent(form.AsControl());
+    list.Items.Add(s.utf8);
+    list.SetParent(form.AsControl());
+    combo.SetParent(form.AsControl());
+    combo.Items.Add(s.utf8);
 
     EXPECT_EQ(WindowTextW(form.GetHandle()), s.wide);
     EXPECT_EQ(form.GetCaption(), s.utf8);
@@ -113,6 +130,11 @@ TEST(Utf8, TextsRoundTripThroughWindowsMenusAndTips) {
     EXPECT_EQ(button.GetText(), s.utf8);
     EXPECT_EQ(ToolTextW(button.Control), s.wide);
     EXPECT_EQ(MenuTextW(form.MainMenu.GetHandle(), 0), s.wide);
+    EXPECT_EQ(WindowTextW(edit.GetHandle()), s.wide);
+    EXPECT_EQ(FirstItemW(list.GetHandle(), LB_GETTEXT), s.wide);
+    EXPECT_EQ(FirstItemW(combo.GetHandle(), CB_GETLBTEXT), s.wide);
+    combo.SetItemIndex(0);
+    EXPECT_EQ(combo.GetText(), s.utf8);
 
     // Text the system set in wide characters reads back as UTF-8.
     SetWindowTextW(button.GetHandle(), s.wide);
