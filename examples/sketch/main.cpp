@@ -37,7 +37,7 @@ COLORREF InkColour = RGB(0, 0, 0);
 int InkWidth = 3;
 bool Drawing = false;
 POINT Start{}, Last{};
-int Dpi = 96;
+int Dpi = 96;  // of the form's monitor
 
 int Scaled(int pixelsAt96) { return MulDiv(pixelsAt96, Dpi, 96); }
 
@@ -201,6 +201,8 @@ void FormMouseUp(TForm* form, int button, int x, int y, int) {
   form->SetMouseCapture(0);
 }
 
+void FormDpiChanged(TForm*, int, int newDpi) { Dpi = newDpi; }
+
 void FormPaint(TForm*, HDC dc) { Picture.Draw(dc, PictureLeft(), 0); }
 
 void FormClose(TForm*, int& action) {
@@ -284,9 +286,6 @@ void FitClientArea() {
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   SetFailureHandler(NoteFailure);
-  HDC screen = GetDC(nullptr);
-  Dpi = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
 
   OpenDialog.SetFilter(kFilter);
   OpenDialog.SetDefaultExt("bmp");
@@ -302,7 +301,11 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   MainForm.OnMouseMove = FormMouseMove;
   MainForm.OnMouseUp = FormMouseUp;
   BuildMenu();
+  MainForm.OnDpiChanged = FormDpiChanged;
   MainForm.SetParent(nullptr);
+  // The tools are laid out for the DPI of the form's monitor; the form
+  // scales them itself when it moves to another one.
+  Dpi = MainForm.GetDpi();
   OpenDialog.SetOwner(MainForm.AsControl());
   SaveDialog.SetOwner(MainForm.AsControl());
   ColourDialog.SetOwner(MainForm.AsControl());
