@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,10 @@ Picture ReferenceSystemMenu(DWORD style, DWORD exStyle) {
 
   g_referenceShot = Picture{};
   g_referenceTicks = 0;
-  ClickAt(CentreOf(window));
+  // Clicked far from where the menu opens: a pointer over it would light an entry.
+  RECT client{};
+  GetClientRect(window, &client);
+  ClickAt(ClientToScreenPoint(window, client.right - 5, client.bottom - 5));
   PumpUntil([&] { return GetForegroundWindow() == window; }, 2000);
   SetTimer(window, 1, 100, PhotographReferenceMenu);
   PressKeys({VK_MENU}, VK_SPACE);
@@ -97,6 +101,46 @@ class DemoApp : public ::testing::Test {
     POINT p{200, 120};
     ClientToScreen(form_, &p);
     return p;
+  }
+
+  // Whether the demo's thread has handled the input queued for it so far: a
+  // message sent to it is answered before its queued input, so the second of
+  // two is answered only after that input.
+  bool Answered() const {
+    DWORD_PTR ignored = 0;
+    for (int i = 0; i < 2; ++i)
+      if (!SendMessageTimeoutA(form_, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &ignored)) return false;
+    return true;
+  }
+
+  // Puts the pointer at p and waits until the demo answers moves there with
+  // a cursor that wanted accepts; returns that cursor, or null when none
+  // came. Under load Wine's X11 driver in the demo can report the motion of
+  // an earlier SetCursorPos after a later one, and so put the pointer back or
+  // show the cursor of where it was (Windows does neither): the move is made
+  // again while the pointer is elsewhere, and a cursor counts only when a
+  // further move to p is answered with the same one.
+  HCURSOR PointAt(POINT p, const std::function<bool(HCURSOR)>& wanted) const {
+    auto at = [&] {
+      POINT now{};
+      GetCursorPos(&now);
+      return now.x == p.x && now.y == p.y;
+    };
+    HCURSOR last = nullptr;
+    MoveMouseTo(p);
+    const bool held = PumpUntil([&] {
+      if (!at() || !Answered()) {
+        MoveMouseTo(p);
+        last = nullptr;
+        return false;
+      }
+      const HCURSOR shown = ShownCursor();
+      const bool steady = wanted(shown) && shown == last && at();
+      last = shown;
+      if (!steady) MoveMouseTo(p);
+      return steady;
+    }, 5000);
+    return held ? last : nullptr;
   }
 
   // Activates the demo by clicking the empty part of its form.
@@ -160,8 +204,9 @@ TEST_F(DemoApp, OpensCentredWithADialogFrameAndASystemMenuOfMoveAndClose) {
   PressKeys({VK_MENU}, VK_SPACE);
   HWND popup = nullptr;
   ASSERT_TRUE(PumpUntil([&] { return (popup = OpenMenuWindow(Thread())) != nullptr; }, 3000));
-  PumpFor(300);
-  Picture shown = PictureOf(popup);
+  // The demo draws its menu in its own time, slowly under load.
+  Picture shown;
+  PumpUntil([&] { return (shown = PictureOf(popup)) == reference; }, 3000);
   if (shown != reference) testing_support::SaveScreenshot(popup, "demo_system_menu");
   EXPECT_TRUE(shown == reference)
       << "system menu " << shown.Width << "x" << shown.Height << ", expected " << reference.Width << "x"
@@ -173,14 +218,9 @@ TEST_F(DemoApp, OpensCentredWithADialogFrameAndASystemMenuOfMoveAndClose) {
 
 TEST_F(DemoApp, ClickSwapsTheCursorsOfTheButtonAndTheForm) {
   Activate();
-  // The form runs on another thread: give it time to answer each move.
-  auto settledAt = [](POINT p) {
-    MoveMouseTo(p);
-    PumpFor(300);
-    return ShownCursor();
-  };
-  HCURSOR overForm = settledAt(OverForm());
-  HCURSOR overButton = settledAt(CentreOf(button_));
+  auto any = [](HCURSOR c) { return c != nullptr; };
+  HCURSOR overForm = PointAt(OverForm(), any);
+  HCURSOR overButton = PointAt(CentreOf(button_), any);
   ASSERT_NE(overForm, nullptr);
   EXPECT_EQ(overButton, overForm) << "both show the system arrow";
   // Windows shares the system cursors between processes, so the demo's arrow
@@ -192,18 +232,13 @@ TEST_F(DemoApp, ClickSwapsTheCursorsOfTheButtonAndTheForm) {
   }
 
   ClickAt(CentreOf(button_));
-  HCURSOR arrow = nullptr, hand = nullptr;
-  MoveMouseTo(OverForm());
-  EXPECT_TRUE(PumpUntil([&] { return (arrow = ShownCursor()) != overForm; }))
-      << "the form kept the system arrow";
-  MoveMouseTo(CentreOf(button_));
-  EXPECT_TRUE(PumpUntil([&] { return (hand = ShownCursor()) != overForm && hand != arrow; }))
-      << "the button shows no cursor of its own";
+  HCURSOR arrow = PointAt(OverForm(), [&](HCURSOR c) { return c != overForm; });
+  ASSERT_NE(arrow, nullptr) << "the form kept the system arrow";
+  HCURSOR hand = PointAt(CentreOf(button_), [&](HCURSOR c) { return c != overForm && c != arrow; });
+  ASSERT_NE(hand, nullptr) << "the button shows no cursor of its own";
   // Each window keeps its own new cursor.
-  MoveMouseTo(OverForm());
-  EXPECT_TRUE(PumpUntil([&] { return ShownCursor() == arrow; }));
-  MoveMouseTo(CentreOf(button_));
-  EXPECT_TRUE(PumpUntil([&] { return ShownCursor() == hand; }));
+  EXPECT_EQ(PointAt(OverForm(), [&](HCURSOR c) { return c == arrow; }), arrow);
+  EXPECT_EQ(PointAt(CentreOf(button_), [&](HCURSOR c) { return c == hand; }), hand);
 }
 
 TEST_F(DemoApp, ClosingAsksAndOnlyYesEndsTheProcessWithExitCodeZero) {
@@ -218,12 +253,9 @@ TEST_F(DemoApp, ClosingAsksAndOnlyYesEndsTheProcessWithExitCodeZero) {
   EXPECT_TRUE(Running());
   EXPECT_TRUE(IsWindowVisible(form_));
   EXPECT_TRUE(IsWindowEnabled(form_));
-  MoveMouseTo(OverForm());
-  PumpFor(300);
-  HCURSOR before = ShownCursor();
+  HCURSOR before = PointAt(OverForm(), [](HCURSOR c) { return c != nullptr; });
   ClickAt(CentreOf(button_));
-  MoveMouseTo(OverForm());
-  EXPECT_TRUE(PumpUntil([&] { return ShownCursor() != before; })) << "the click was not handled";
+  EXPECT_NE(PointAt(OverForm(), [&](HCURSOR c) { return c != before; }), nullptr) << "the click was not handled";
 
   box = CloseAndFindQuestion(false);
   ASSERT_NE(box, nullptr) << "no question after Alt+F4";
