@@ -143,19 +143,20 @@ class DemoApp : public ::testing::Test {
     return held ? last : nullptr;
   }
 
-  // Activates the demo by clicking the empty part of its form.
-  void Activate() {
+  // Activates the demo by clicking the empty part of its form; answers
+  // whether it came to the front.
+  bool Activate() {
     ClickAt(OverForm());
-    PumpUntil([&] { return GetForegroundWindow() == form_; }, 2000);
+    return PumpUntil([&] { return GetForegroundWindow() == form_; }, 5000);
   }
 
   // Closes the form from its keyboard or system menu and returns the
   // question box that comes up, or null.
   HWND CloseAndFindQuestion(bool viaSystemMenu) {
-    Activate();
+    if (!Activate()) return nullptr;
     if (viaSystemMenu) {
       PressKeys({VK_MENU}, VK_SPACE);
-      if (!PumpUntil([&] { return OpenMenuWindow(Thread()) != nullptr; }, 3000)) return nullptr;
+      if (!PumpUntil([&] { return OpenMenuWindow(Thread()) != nullptr; }, 5000)) return nullptr;
       PressKeys({}, 'C');
     } else {
       PressKeys({VK_MENU}, VK_F4);
@@ -200,7 +201,7 @@ TEST_F(DemoApp, OpensCentredWithADialogFrameAndASystemMenuOfMoveAndClose) {
   // "About Wine") are in both.
   Picture reference = ReferenceSystemMenu(style, exStyle);
   ASSERT_FALSE(reference.Pixels.empty()) << "the reference menu did not open";
-  Activate();
+  ASSERT_TRUE(Activate());
   PressKeys({VK_MENU}, VK_SPACE);
   HWND popup = nullptr;
   ASSERT_TRUE(PumpUntil([&] { return (popup = OpenMenuWindow(Thread())) != nullptr; }, 3000));
@@ -217,7 +218,7 @@ TEST_F(DemoApp, OpensCentredWithADialogFrameAndASystemMenuOfMoveAndClose) {
 }
 
 TEST_F(DemoApp, ClickSwapsTheCursorsOfTheButtonAndTheForm) {
-  Activate();
+  ASSERT_TRUE(Activate());
   auto any = [](HCURSOR c) { return c != nullptr; };
   HCURSOR overForm = PointAt(OverForm(), any);
   HCURSOR overButton = PointAt(CentreOf(button_), any);
