@@ -17,12 +17,15 @@ cmake --build --preset native-lists -j "$jobs"
 ctest --preset native-lists -j "$jobs"
 
 # Builds a cross preset ($1, warnings as errors: $2) and runs its tests side
-# by side, each in a Wine session of its own.
+# by side, each in a Wine session of its own. A test that fails runs once
+# more: under load Wine now and then loses a pointer move or crashes a process
+# on its way out after every check passed. Failing twice fails the run, and
+# the first failure stays in the log.
 cross() {
   cmake --preset "$1" -DBRIMLO_WERROR="$2" >/dev/null
   cmake --build --preset "$1" -j "$jobs"
   scripts/wine-session --sessions "$jobs" "build/$1" \
-    ctest --preset "$1" -j "$jobs" --resource-spec-file "$PWD/build/$1/wine-sessions.json"
+    ctest --preset "$1" -j "$jobs" --repeat until-pass:2 --resource-spec-file "$PWD/build/$1/wine-sessions.json"
 }
 
 # One line a build. The second compiler always treats warnings as errors.
