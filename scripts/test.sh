@@ -20,12 +20,13 @@ ctest --preset native-lists -j "$jobs"
 # by side, each in a Wine session of its own. A test that fails runs once
 # more: under load Wine now and then loses a pointer move or crashes a process
 # on its way out after every check passed. Failing twice fails the run, and
-# the first failure stays in the log.
+# the first failure stays in the log. The test presets hand CTest the
+# sessions' file that wine-session writes.
 cross() {
   cmake --preset "$1" -DBRIMLO_WERROR="$2" >/dev/null
   cmake --build --preset "$1" -j "$jobs"
   scripts/wine-session --sessions "$jobs" "build/$1" \
-    ctest --preset "$1" -j "$jobs" --repeat until-pass:2 --resource-spec-file "$PWD/build/$1/wine-sessions.json"
+    ctest --preset "$1" -j "$jobs" --repeat until-pass:2
 }
 
 # One line a build. The second compiler always treats warnings as errors.
