@@ -57,9 +57,6 @@ int main() {
   add1M.Print("stringlist_add_1M", 1000000, "line");
   add2M.Print("stringlist_add_2M", 2000000, "line");
   add4M.Print("stringlist_add_4M", 4000000, "line");
-  const double perLine100k = bench::Median(add100k.library) / 1e5;
-  const double perLine1M = bench::Median(add1M.library) / 1e6, perLine4M = bench::Median(add4M.library) / 4e6;
-  std::printf("RESULT stringlist_add_per_line_4M_over_100k %.2f x\n", perLine4M / perLine100k);
-  std::printf("RESULT stringlist_add_per_line_4M_over_1M %.2f x\n", perLine4M / perLine1M);
+  bench::PrintPerLineGrowth("stringlist_add", add100k, add1M, add4M);
   return 0;
 }

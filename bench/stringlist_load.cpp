@@ -86,9 +86,6 @@ int main() {
   load100k.Print("stringlist_load_100k", 100000, "line");
   load1M.Print("stringlist_load_1M", 1000000, "line");
   load4M.Print("stringlist_load_4M", 4000000, "line");
-  const double perLine100k = bench::Median(load100k.library) / 1e5;
-  const double perLine1M = bench::Median(load1M.library) / 1e6, perLine4M = bench::Median(load4M.library) / 4e6;
-  std::printf("RESULT stringlist_load_per_line_4M_over_100k %.2f x\n", perLine4M / perLine100k);
-  std::printf("RESULT stringlist_load_per_line_4M_over_1M %.2f x\n", perLine4M / perLine1M);
+  bench::PrintPerLineGrowth("stringlist_load", load100k, load1M, load4M);
   return 0;
 }

@@ -79,4 +79,12 @@ struct Pair {
   }
 };
 
+// The library's cost per line at 4 million lines over its cost at 100,000
+// and at 1 million: flat growth prints 1.
+inline void PrintPerLineGrowth(const char* name, const Pair& at100k, const Pair& at1M, const Pair& at4M) {
+  const double perLine4M = Median(at4M.library) / 4e6;
+  std::printf("RESULT %s_per_line_4M_over_100k %.2f x\n", name, perLine4M / (Median(at100k.library) / 1e5));
+  std::printf("RESULT %s_per_line_4M_over_1M %.2f x\n", name, perLine4M / (Median(at1M.library) / 1e6));
+}
+
 }  // namespace bench
