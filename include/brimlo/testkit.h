@@ -37,7 +37,8 @@ struct SpiedMessage {
 };
 
 // Subclasses a window of this process and records every message it receives
-// with its parameters, then passes it on unchanged. Removes itself when
+// with its parameters, then passes it on unchanged. A Unicode window stays
+// one (its WM_CHAR carries UTF-16 units), an ANSI one stays ANSI. Removes itself when
 // destroyed, whether before the window or after it.
 class MessageSpy {
  public:
@@ -95,21 +96,72 @@ bool PressDialogButton(HWND dialog, int id, DWORD timeoutMs = 5000);
 
 // ---- Finding windows ----
 
-// The window's own text, of any process.
+// The window's text as WM_GETTEXT answers it, for a window of any process:
+// an edit field's contents, a button's or label's caption, a form's title,
+// an editable combo box's text. In the process code page (UTF-8 under a
+// UTF-8 manifest); empty when the window does not answer within 2 s.
 std::string TextOf(HWND window);
+// A caption as the user reads it: without the '&' before an access key
+// ("&&" reads as one '&') and without a shortcut after a tab character.
+// PlainCaption("Save &As...\tCtrl+Shift+S") is "Save As...".
+std::string PlainCaption(const char* caption);
 // A visible top-level window of process pid (0: this process) whose class and
 // caption equal the given ones exactly; a null class or caption matches any.
 // Null when there is none.
 HWND FindProcessWindow(DWORD pid, const char* className, const char* caption);
 // FindProcessWindow, retried while the message loop runs, for timeoutMs.
 HWND WaitForWindow(DWORD pid, const char* className, const char* caption, DWORD timeoutMs = 5000);
-// A descendant of parent (any depth, in z-order) with this class and text; a
-// null class or text matches any. Null when there is none.
+// A descendant of parent (any depth, in z-order) with this class and text
+// (exactly); a null class or text matches any. Null when there is none.
 HWND FindChild(HWND parent, const char* className, const char* text);
+// A descendant of parent (any depth, in z-order) whose caption reads like
+// caption, the access keys' '&' ignored on both sides ("Save" and "&Save"
+// find "&Save"), of class className unless that is null. Null when none.
+HWND FindByCaption(HWND parent, const char* caption, const char* className = nullptr);
+// The control that a label names, as a user finds an edit by the "&Name:"
+// before it: the label is the first descendant of parent whose caption reads
+// like label ('&' ignored on both sides), and its control the next sibling
+// after it in Tab order (z-order) that is a tab stop, the control that the
+// label's access key focuses. Null when there is no such label or no tab stop
+// follows it.
+HWND FindByLabel(HWND parent, const char* label);
+// The descendant of parent that is the index-th (from 0) of class className
+// (any class when null) in Tab order: each window before its own children,
+// siblings in z-order, the order in which Tab walks a form's controls. Null
+// when there are fewer.
+HWND FindInTabOrder(HWND parent, const char* className, int index);
 // The window of a drop-down or popup menu that thread has open, or null.
 HWND OpenMenuWindow(DWORD thread);
 // Makes the window the foreground window and waits until it is.
 bool BringToFront(HWND window, DWORD timeoutMs = 2000);
+
+// ---- What the user sees ----
+// For windows of any process, without touching their state. A window that
+// does not answer within 2 s reads as the value for none.
+
+// BST_UNCHECKED (0), BST_CHECKED (1) or BST_INDETERMINATE (2): the mark of a
+// check box or radio button; -1 when the window is none.
+int CheckStateOf(HWND button);
+// The selected item of a list box (single selection) or combo box, from 0;
+// -1 when none is selected or the window is neither. Known by the system's
+// class behind the window (RealGetWindowClass), or its name: "ListBox",
+// "ComboBox", the library's "TListBox" and "TComboBox".
+int SelectedIndexOf(HWND list);
+// That item's text (not an editable combo box's edit text: TextOf reads
+// that); empty when none is selected.
+std::string SelectedTextOf(HWND list);
+// The window with the keyboard focus in the thread that owns window (from
+// GetGUIThreadInfo): for a form of another program, the control that typed
+// keys reach once the form is in front. Null when that thread has none.
+HWND FocusOf(HWND window);
+// Whether a user can click or type into window: it and every parent up to
+// its top-level window are enabled (IsWindowEnabled looks at the window
+// alone, though a control on a disabled form takes no input).
+bool IsEnabledToUser(HWND window);
+// Whether the window shows: it and every parent are visible (WS_VISIBLE) and
+// its top-level window is not minimized. Says nothing about windows in front
+// of it.
+bool IsVisibleToUser(HWND window);
 
 // ---- Input ----
 
@@ -135,7 +187,13 @@ void PressKeys(std::initializer_list<WORD> held, WORD key);
 // Down (any case). False, and nothing pressed, for a text it cannot read.
 bool PressShortcut(const char* shortcut);
 // Types text (bytes in the process code page, UTF-8 under a UTF-8 manifest)
-// as Unicode characters into whatever has the focus; "\n" presses Enter.
+// into whatever has the focus, every character as a Unicode packet
+// (KEYEVENTF_UNICODE: the window gets WM_KEYDOWN with VK_PACKET, then
+// WM_CHAR); a character beyond the Basic Multilingual Plane, such as an
+// emoji, arrives as its two UTF-16 surrogates, one WM_CHAR each, as input
+// methods send it. "\n" (or "\r\n") presses Enter and "\t" presses Tab, as
+// keys. An ANSI window gets each character through its code page, so one
+// that the code page cannot hold arrives as '?'.
 void TypeText(const char* text);
 // Picks a menu bar entry of window as a user would with the keyboard: Alt and
 // the first caption's mnemonic (the letter after '&'), then the mnemonic of

@@ -1,4 +1,4 @@
-// Finding windows and driving them with real input.
+// Driving windows with real input.
 #include "brimlo/testkit.h"
 
 #include <cctype>
@@ -6,71 +6,6 @@
 
 namespace brimlo {
 namespace testkit {
-
-std::string TextOf(HWND window) {
-  // As long as the window says: a fixed buffer could end inside a character.
-  const int length = window ? GetWindowTextLengthA(window) : 0;
-  if (length <= 0) return std::string();
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  const int copied = GetWindowTextA(window, &text[0], length + 1);
-  text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
-  return text;
-}
-
-namespace {
-
-bool Matches(HWND h, const char* className, const char* text) {
-  if (className) {
-    char cls[256] = {};
-    GetClassNameA(h, cls, sizeof cls);
-    if (std::strcmp(cls, className) != 0) return false;
-  }
-  return !text || TextOf(h) == text;
-}
-
-struct WindowQuery {
-  DWORD pid;
-  const char* className;
-  const char* text;
-  HWND found;
-};
-
-BOOL CALLBACK MatchTopLevel(HWND h, LPARAM lp) {
-  WindowQuery& q = *reinterpret_cast<WindowQuery*>(lp);
-  DWORD pid = 0;
-  GetWindowThreadProcessId(h, &pid);
-  if (pid != q.pid || !IsWindowVisible(h) || !Matches(h, q.className, q.text)) return TRUE;
-  q.found = h;
-  return FALSE;
-}
-
-BOOL CALLBACK MatchChild(HWND h, LPARAM lp) {
-  WindowQuery& q = *reinterpret_cast<WindowQuery*>(lp);
-  if (!Matches(h, q.className, q.text)) return TRUE;
-  q.found = h;
-  return FALSE;
-}
-
-}  // namespace
-
-HWND FindProcessWindow(DWORD pid, const char* className, const char* caption) {
-  WindowQuery q{pid ? pid : GetCurrentProcessId(), className, caption, nullptr};
-  EnumWindows(MatchTopLevel, reinterpret_cast<LPARAM>(&q));
-  return q.found;
-}
-
-HWND WaitForWindow(DWORD pid, const char* className, const char* caption, DWORD timeoutMs) {
-  HWND found = nullptr;
-  PumpUntil([&] { return (found = FindProcessWindow(pid, className, caption)) != nullptr; }, timeoutMs);
-  return found;
-}
-
-HWND FindChild(HWND parent, const char* className, const char* text) {
-  if (!parent) return nullptr;
-  WindowQuery q{0, className, text, nullptr};
-  EnumChildWindows(parent, MatchChild, reinterpret_cast<LPARAM>(&q));
-  return q.found;
-}
 
 namespace {
 // The visible menu windows of thread; *first receives the first one found.
@@ -251,12 +186,25 @@ void TypeText(const char* text) {
   std::vector<wchar_t> wide(static_cast<size_t>(n));
   MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), n);
   std::vector<INPUT> in;
+  auto key = [&](WORD vk) {
+    in.push_back(KeyInput(vk, 0, 0));
+    in.push_back(KeyInput(vk, 0, KEYEVENTF_KEYUP));
+  };
   for (int i = 0; i + 1 < n; ++i) {
-    if (wide[i] == L'\n') {
-      in.push_back(KeyInput(VK_RETURN, 0, 0));
-      in.push_back(KeyInput(VK_RETURN, 0, KEYEVENTF_KEYUP));
+    // Line breaks and tabs are keys, so that dialogs and forms see Enter and
+    // Tab; "\r\n" is one Enter.
+    if (wide[i] == L'\r' && wide[i + 1] == L'\n') continue;
+    if (wide[i] == L'\n' || wide[i] == L'\r') {
+      key(VK_RETURN);
       continue;
     }
+    if (wide[i] == L'\t') {
+      key(VK_TAB);
+      continue;
+    }
+    // Each UTF-16 unit is a packet of its own: a character beyond the Basic
+    // Multilingual Plane arrives as its two surrogates, one WM_CHAR each, as
+    // the system's input methods send it.
     in.push_back(KeyInput(0, static_cast<WORD>(wide[i]), KEYEVENTF_UNICODE));
     in.push_back(KeyInput(0, static_cast<WORD>(wide[i]), KEYEVENTF_UNICODE | KEYEVENTF_KEYUP));
   }
@@ -278,16 +226,6 @@ char MnemonicOf(const std::string& caption) {
   return 0;
 }
 
-// A caption as the user reads it: no '&' marks, no shortcut after a tab.
-std::string Plain(const std::string& caption) {
-  std::string plain;
-  for (size_t i = 0; i < caption.size() && caption[i] != '\t'; ++i) {
-    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
-    plain += caption[i];
-  }
-  return plain;
-}
-
 // The mnemonic of the entry of menu captioned like caption; 0 when there is
 // none. *sub receives the entry's drop-down.
 char MnemonicInMenu(HMENU menu, const char* caption, HMENU* sub) {
@@ -295,7 +233,7 @@ char MnemonicInMenu(HMENU menu, const char* caption, HMENU* sub) {
   for (int i = 0; i < count; ++i) {
     char text[256] = {};
     GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
-    if (Plain(text) != Plain(caption)) continue;
+    if (PlainCaption(text) != PlainCaption(caption)) continue;
     *sub = GetSubMenu(menu, i);
     return MnemonicOf(text);
   }

@@ -10,9 +10,11 @@ bool PumpUntil(const std::function<bool()>& cond, DWORD timeoutMs) {
   DWORD start = GetTickCount();
   for (;;) {
     MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    // The W functions: an A loop would hand a Unicode window every typed
+    // character through the code page, and lose those it cannot hold.
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
       TranslateMessage(&msg);
-      DispatchMessageA(&msg);
+      DispatchMessageW(&msg);
     }
     if (cond()) return true;
     if (GetTickCount() - start >= timeoutMs) return false;
@@ -25,6 +27,14 @@ void PumpFor(DWORD ms) {
 }
 
 namespace {
+// Through the function of the window's own character set: the A function
+// would turn a Unicode window into an ANSI one, whose typed characters go
+// through the code page.
+LONG_PTR SetProc(HWND hwnd, LONG_PTR proc) {
+  return IsWindowUnicode(hwnd) ? SetWindowLongPtrW(hwnd, GWLP_WNDPROC, proc)
+                               : SetWindowLongPtrA(hwnd, GWLP_WNDPROC, proc);
+}
+
 std::map<HWND, MessageSpy*>& Spies() {
   static std::map<HWND, MessageSpy*> spies;
   return spies;
@@ -33,29 +43,31 @@ std::map<HWND, MessageSpy*>& Spies() {
 
 MessageSpy::MessageSpy(HWND hwnd) : hwnd_(hwnd), previous_(nullptr) {
   Spies()[hwnd] = this;
-  previous_ = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MessageSpy::Proc)));
+  previous_ = reinterpret_cast<WNDPROC>(SetProc(hwnd, reinterpret_cast<LONG_PTR>(&MessageSpy::Proc)));
 }
 
 MessageSpy::~MessageSpy() {
   if (hwnd_ && IsWindow(hwnd_) &&
       GetWindowLongPtrA(hwnd_, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&MessageSpy::Proc))
-    SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
+    SetProc(hwnd_, reinterpret_cast<LONG_PTR>(previous_));
   Spies().erase(hwnd_);
 }
 
 LRESULT CALLBACK MessageSpy::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   auto it = Spies().find(hwnd);
-  if (it == Spies().end()) return DefWindowProcA(hwnd, msg, wParam, lParam);
+  const bool wide = IsWindowUnicode(hwnd) != 0;
+  if (it == Spies().end())
+    return wide ? DefWindowProcW(hwnd, msg, wParam, lParam) : DefWindowProcA(hwnd, msg, wParam, lParam);
   MessageSpy* spy = it->second;
   spy->messages_.push_back({msg, wParam, lParam});
   WNDPROC previous = spy->previous_;
   if (msg == WM_NCDESTROY) {
-    SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+    SetProc(hwnd, reinterpret_cast<LONG_PTR>(previous));
     spy->hwnd_ = nullptr;
     Spies().erase(it);
   }
-  return CallWindowProcA(previous, hwnd, msg, wParam, lParam);
+  return wide ? CallWindowProcW(previous, hwnd, msg, wParam, lParam)
+              : CallWindowProcA(previous, hwnd, msg, wParam, lParam);
 }
 
 int MessageSpy::Count(UINT msg) const {

@@ -4,7 +4,7 @@
 using namespace brimlo;
 using namespace controls_test;
 using testing_support::PressKey;
-using testing_support::TypeText;
+using brimlo::testkit::TypeText;
 
 namespace {
 int g_changes;

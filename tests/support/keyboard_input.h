@@ -1,5 +1,6 @@
 // Real keyboard input for tests: keys go through SendInput to whichever
-// window has the focus, as a user's would.
+// window has the focus, as a user's would. Text is typed with the test kit's
+// TypeText.
 #pragma once
 
 #include <windows.h>
@@ -25,21 +26,6 @@ inline void PressKey(WORD key, std::vector<WORD> modifiers = {}) {
   add(key, KEYEVENTF_KEYUP);
   for (auto it = modifiers.rbegin(); it != modifiers.rend(); ++it) add(*it, KEYEVENTF_KEYUP);
   SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
-}
-
-// Types printable ASCII text and line feeds (as Enter) key by key.
-inline void TypeText(const char* text) {
-  for (; *text; ++text) {
-    if (*text == '\n') {
-      PressKey(VK_RETURN);
-      continue;
-    }
-    SHORT scan = VkKeyScanA(*text);
-    if (scan == -1) continue;
-    std::vector<WORD> modifiers;
-    if (scan & 0x100) modifiers.push_back(VK_SHIFT);
-    PressKey(static_cast<WORD>(scan & 0xFF), modifiers);
-  }
 }
 
 }  // namespace testing_support

@@ -15,16 +15,167 @@ struct Window {
   ~Window() { DestroyWindow(hwnd); }
 };
 
+// This executable and its helper run under a UTF-8 manifest: the kit's
+// strings are UTF-8. The emoji is one character beyond the Basic
+// Multilingual Plane, a surrogate pair in UTF-16.
+const char kEveryScript[] = "Zo\xC3\xAB \xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E \xF0\x9F\x98\x80 Name_01.bmp";
+
 TEST(TestKit, TypeTextReachesTheFocusedEditAsCharacters) {
-  Window frame(testing_support::MakePlainWindow(300, 120));
-  HWND edit = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 10, 10, 260, 24,
+  Window frame(testing_support::MakePlainWindow(400, 120));
+  HWND edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 10, 10, 360, 24,
                               frame.hwnd, nullptr, nullptr, nullptr);
   ASSERT_TRUE(BringToFront(frame.hwnd));
   SetFocus(edit);
-  // A byte above 127 in the process code page goes through as its character.
-  const std::string text = "Name_01 \xE9t\xE9.bmp";
-  TypeText(text.c_str());
-  EXPECT_TRUE(PumpUntil([&] { return TextOf(edit) == text; })) << TextOf(edit);
+  MessageSpy spy(edit);
+  TypeText(kEveryScript);
+  EXPECT_TRUE(PumpUntil([&] { return TextOf(edit) == kEveryScript; })) << TextOf(edit);
+  // As the system's W functions see it: 3 + 1 + 3 + 1 + 2 + 12 units.
+  wchar_t wide[64] = {};
+  EXPECT_EQ(GetWindowTextW(edit, wide, 64), 22);
+  EXPECT_EQ(wide[8], 0xD83D);
+  EXPECT_EQ(wide[9], 0xDE00);
+  // Characters come as packets, not as the keys of a layout.
+  EXPECT_EQ(spy.Count(WM_CHAR), 22);
+  int keys = 0;
+  for (const auto& m : spy.Messages()) keys += m.msg == WM_KEYDOWN && m.wParam != VK_PACKET;
+  EXPECT_EQ(keys, 0);
+}
+
+// Another program's windows, found and read as its user sees them, and
+// changed through real input only.
+class OtherProcess : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(app_.Start("\"" BRIMLO_TESTKIT_HELPER_EXE "\""));
+    form_ = WaitForWindow(app_.Id(), "TForm", "Kit helper", 10000);
+    ASSERT_NE(form_, nullptr);
+    name_ = FindByLabel(form_, "Name:");
+    city_ = FindByLabel(form_, "&City:");
+    ASSERT_NE(name_, nullptr);
+    ASSERT_NE(city_, nullptr);
+    ASSERT_TRUE(BringToFront(form_));
+  }
+  void TearDown() override {
+    if (HasFailure() && form_) testing_support::SaveScreenshot(form_, "testkit_failure");
+  }
+  // Clicks a control and waits until the helper's focus is on it.
+  bool Focus(HWND control) {
+    Click(control);
+    return PumpUntil([&] { return FocusOf(form_) == control; });
+  }
+  Process app_;
+  HWND form_ = nullptr, name_ = nullptr, city_ = nullptr;
+};
+
+TEST_F(OtherProcess, FindsControlsByLabelCaptionAndTabOrder) {
+  // An edit by the label before it, either way of writing the label.
+  EXPECT_EQ(TextOf(name_), "Ada");
+  EXPECT_EQ(name_, FindInTabOrder(form_, "TEdit", 0));
+  EXPECT_EQ(city_, FindInTabOrder(form_, "TEdit", 1));
+  EXPECT_EQ(FindByLabel(form_, "&Name:"), name_);
+  EXPECT_EQ(FindInTabOrder(form_, "TEdit", 2), nullptr);
+  EXPECT_EQ(FindInTabOrder(form_, nullptr, 0), FindByCaption(form_, "Name:"));
+  // By caption, the '&' ignored on either side; the class narrows it.
+  const struct {
+    const char* caption;
+    const char* cls;
+    const char* found;  // its class, or null for none
+  } cases[] = {{"Remember", nullptr, "TCheckBox"},      {"S&pam", "TCheckBox", "TCheckBox"},
+               {"&Large", "TRadioButton", "TRadioButton"}, {"Delete", "TButton", "TButton"},
+               {"Remember", "TButton", nullptr},         {"Nothing", nullptr, nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.caption);
+    HWND h = FindByCaption(form_, c.caption, c.cls);
+    if (!c.found) {
+      EXPECT_EQ(h, nullptr);
+      continue;
+    }
+    ASSERT_NE(h, nullptr);
+    char cls[64] = {};
+    GetClassNameA(h, cls, sizeof cls);
+    EXPECT_STREQ(cls, c.found);
+    EXPECT_EQ(PlainCaption(TextOf(h).c_str()), PlainCaption(c.caption));
+  }
+  EXPECT_EQ(FindByLabel(form_, "Nowhere:"), nullptr);
+  EXPECT_EQ(FindByCaption(form_, nullptr), nullptr);
+  EXPECT_EQ(PlainCaption("Save &As...\tCtrl+S"), "Save As...");
+  EXPECT_EQ(PlainCaption("Fish && &Chips"), "Fish & Chips");
+
+  // The Tab order found is the one Tab walks, and a tab typed is the Tab key.
+  ASSERT_TRUE(Focus(name_));
+  TypeText("\t");
+  EXPECT_TRUE(PumpUntil([&] { return FocusOf(form_) == city_; }));
+  TypeText("\t");
+  EXPECT_TRUE(PumpUntil([&] { return FocusOf(form_) == FindInTabOrder(form_, "TCheckBox", 0); }));
+}
+
+TEST_F(OtherProcess, ReadsChecksSelectionsAndStatesAsTheUserChangesThem) {
+  HWND remember = FindByCaption(form_, "Remember"), spam = FindByCaption(form_, "Spam");
+  HWND smallSize = FindByCaption(form_, "Small"), large = FindByCaption(form_, "Large");
+  HWND colours = FindInTabOrder(form_, "TListBox", 0), sizes = FindInTabOrder(form_, "TComboBox", 0);
+  EXPECT_EQ(CheckStateOf(remember), BST_CHECKED);
+  EXPECT_EQ(CheckStateOf(spam), BST_UNCHECKED);
+  EXPECT_EQ(CheckStateOf(smallSize), BST_UNCHECKED);
+  EXPECT_EQ(CheckStateOf(large), BST_CHECKED);
+  EXPECT_EQ(CheckStateOf(nullptr), -1);
+  EXPECT_EQ(SelectedIndexOf(colours), 1);
+  EXPECT_EQ(SelectedTextOf(colours), "green");
+  EXPECT_EQ(SelectedIndexOf(sizes), 2);
+  EXPECT_EQ(SelectedTextOf(sizes), "three");
+  EXPECT_EQ(SelectedIndexOf(name_), -1);
+  EXPECT_EQ(SelectedTextOf(name_), "");
+
+  Click(spam);
+  EXPECT_TRUE(PumpUntil([&] { return CheckStateOf(spam) == BST_CHECKED; }));
+  Click(smallSize);
+  EXPECT_TRUE(PumpUntil([&] { return CheckStateOf(smallSize) == BST_CHECKED && CheckStateOf(large) == BST_UNCHECKED; }));
+  ASSERT_TRUE(Focus(colours));
+  PressKeys({}, VK_DOWN);
+  EXPECT_TRUE(PumpUntil([&] { return SelectedTextOf(colours) == "blue"; })) << SelectedTextOf(colours);
+  EXPECT_EQ(SelectedIndexOf(colours), 2);
+  ASSERT_TRUE(Focus(sizes));
+  PressKeys({}, VK_HOME);
+  EXPECT_TRUE(PumpUntil([&] { return SelectedIndexOf(sizes) == 0; }));
+  EXPECT_EQ(SelectedTextOf(sizes), "one");
+  EXPECT_EQ(TextOf(sizes), "one");
+
+  // Enabled and visible as the user sees them: a disabled button, a hidden
+  // one, and controls of a form that is disabled or minimized.
+  HWND del = FindByCaption(form_, "Delete"), hidden = FindByCaption(form_, "Hidden");
+  EXPECT_FALSE(IsEnabledToUser(del));
+  EXPECT_TRUE(IsVisibleToUser(del));
+  EXPECT_FALSE(IsVisibleToUser(hidden));
+  EXPECT_TRUE(IsEnabledToUser(name_));
+  EXPECT_TRUE(IsVisibleToUser(name_));
+  EnableWindow(form_, FALSE);
+  EXPECT_TRUE(IsWindowEnabled(name_));
+  EXPECT_FALSE(IsEnabledToUser(name_));
+  EnableWindow(form_, TRUE);
+  EXPECT_TRUE(IsEnabledToUser(name_));
+  ShowWindow(form_, SW_MINIMIZE);
+  EXPECT_TRUE(PumpUntil([&] { return !IsVisibleToUser(name_); }));
+  EXPECT_FALSE(IsEnabledToUser(nullptr));
+  EXPECT_FALSE(IsVisibleToUser(nullptr));
+  EXPECT_EQ(FocusOf(nullptr), nullptr);
+}
+
+TEST_F(OtherProcess, TypesAndReadsTextOfEveryScript) {
+  // The raw Unicode edit takes every character whole.
+  HWND wide = FindInTabOrder(form_, "Edit", 0);
+  ASSERT_NE(wide, nullptr);
+  ASSERT_TRUE(Focus(wide));
+  TypeText(kEveryScript);
+  EXPECT_TRUE(PumpUntil([&] { return TextOf(wide) == kEveryScript; })) << TextOf(wide);
+  // An edit field's contents, not only the title the system keeps of it;
+  // a tab moves on, and the next field gets the rest.
+  ASSERT_TRUE(Focus(name_));
+  PressKeys({}, VK_END);
+  TypeText(" Lovelace\tParis");
+  EXPECT_TRUE(PumpUntil([&] { return TextOf(city_) == "Paris"; })) << TextOf(city_);
+  EXPECT_EQ(TextOf(name_), "Ada Lovelace");
+  EXPECT_EQ(TextOf(form_), "Kit helper");
+  EXPECT_EQ(TextOf(FindByCaption(form_, "Name:")), "&Name:");
+  EXPECT_EQ(TextOf(nullptr), "");
 }
 
 LRESULT CALLBACK CommandsProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
