@@ -3,8 +3,6 @@
 # headers, runtime and posix-thread C++ library, linked with lld.
 set(CMAKE_SYSTEM_NAME Windows)
 
-set(CMAKE_C_COMPILER clang)
-set(CMAKE_CXX_COMPILER clang++)
 set(CMAKE_C_COMPILER_TARGET ${TOOLCHAIN_PREFIX})
 set(CMAKE_CXX_COMPILER_TARGET ${TOOLCHAIN_PREFIX})
 set(CMAKE_RC_COMPILER ${TOOLCHAIN_PREFIX}-windres)
@@ -21,14 +19,24 @@ if(NOT EXISTS "${_libgcc}" OR NOT EXISTS "${_gcc_dir}/include/c++/${TOOLCHAIN_PR
   string(REPLACE "_" "-" _package g++-mingw-w64-${CMAKE_SYSTEM_PROCESSOR})
   message(FATAL_ERROR "no posix-thread mingw-w64 GCC with its C++ library: install ${_package}")
 endif()
-set(CMAKE_CXX_FLAGS_INIT "-nostdinc++ -isystem ${_gcc_dir}/include/c++ -isystem ${_gcc_dir}/include/c++/${TOOLCHAIN_PREFIX} -isystem ${_gcc_dir}/include/c++/backward")
-# lld resolves archives in any order, so winpthread (needed by that C++
-# library) can be named up front.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fuse-ld=lld -L${_gcc_dir} -lpthread -Wno-unused-command-line-argument")
+# These go with the compiler itself, not into CMAKE_CXX_FLAGS or the linker
+# flags, so that an application's own -DCMAKE_CXX_FLAGS=... or
+# -DCMAKE_EXE_LINKER_FLAGS=... add to them instead of replacing them. lld
+# resolves archives in any order, so winpthread (needed by that C++ library)
+# can be named up front; the link options are unused, and not warned about,
+# when a file is only compiled.
+set(_brimlo_link -fuse-ld=lld -L${_gcc_dir} -lpthread -Wno-unused-command-line-argument)
+set(CMAKE_C_COMPILER clang ${_brimlo_link})
+set(CMAKE_CXX_COMPILER clang++ -nostdinc++ -isystem ${_gcc_dir}/include/c++
+    -isystem ${_gcc_dir}/include/c++/${TOOLCHAIN_PREFIX} -isystem ${_gcc_dir}/include/c++/backward ${_brimlo_link})
 
 set(CMAKE_FIND_ROOT_PATH /usr/${TOOLCHAIN_PREFIX})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run)
+# In the library's source tree, tests run under Wine through a wrapper that
+# knows the build's private prefix; the installed copy of this file has none.
+if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run)
+endif()

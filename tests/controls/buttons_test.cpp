@@ -5,6 +5,7 @@
 
 using namespace brimlo;
 using namespace controls_test;
+using brimlo::testkit::CheckStateOf;
 using testing_support::CentreOf;
 using testing_support::ClickAt;
 
@@ -13,7 +14,6 @@ std::vector<void*> g_clicks;
 void CheckClicked(TCheckBox* b) { g_clicks.push_back(b); }
 void RadioClicked(TRadioButton* b) { g_clicks.push_back(b); }
 
-int CheckOf(HWND window) { return static_cast<int>(SendMessageA(window, BM_GETCHECK, 0, 0)); }
 }  // namespace
 
 TEST(CheckBox, ClicksCheckAndUncheckAndRaiseOnClick) {
@@ -27,7 +27,7 @@ TEST(CheckBox, ClicksCheckAndUncheckAndRaiseOnClick) {
   ClickAt(CentreOf(box.GetHandle()));
   EXPECT_TRUE(PumpUntil([] { return g_clicks.size() == 1; }));
   EXPECT_EQ(box.GetChecked(), 1);
-  EXPECT_EQ(CheckOf(box.GetHandle()), BST_CHECKED);
+  EXPECT_EQ(CheckStateOf(box.GetHandle()), BST_CHECKED);
   ClickAt(CentreOf(box.GetHandle()));
   EXPECT_TRUE(PumpUntil([] { return g_clicks.size() == 2; }));
   EXPECT_EQ(box.GetChecked(), 0);
@@ -48,7 +48,7 @@ TEST(CheckBox, GrayedStateNeedsAllowGrayedAndClicksCycleThroughIt) {
   box.SetAllowGrayed(1);
   box.SetState(CheckGrayed);
   Place(box, f.AsControl(), 10, 10);
-  EXPECT_EQ(CheckOf(box.GetHandle()), BST_INDETERMINATE) << "the stored state reaches the new window";
+  EXPECT_EQ(CheckStateOf(box.GetHandle()), BST_INDETERMINATE) << "the stored state reaches the new window";
   EXPECT_EQ(StyleOf(box.GetHandle()) & BS_TYPEMASK, DWORD(BS_AUTO3STATE));
   box.OnClick = CheckClicked;
   g_clicks.clear();
@@ -110,8 +110,8 @@ TEST(RadioButton, OneCheckedPerParentAfterEachClick) {
 
   // In code: checking unchecks the rest, unchecking touches only itself.
   b.SetChecked(1);
-  EXPECT_EQ(CheckOf(a.GetHandle()), BST_UNCHECKED);
-  EXPECT_EQ(CheckOf(b.GetHandle()), BST_CHECKED);
+  EXPECT_EQ(CheckStateOf(a.GetHandle()), BST_UNCHECKED);
+  EXPECT_EQ(CheckStateOf(b.GetHandle()), BST_CHECKED);
   b.SetChecked(0);
   EXPECT_EQ(a.GetChecked() + b.GetChecked() + c.GetChecked(), 0);
 }

@@ -10,6 +10,11 @@
 #              both TextOuts in one file) and runs it
 #   other      builds examples/hello with the other compiler of the toolchain
 #              family (OTHER_TOOLCHAIN) against this build's package, and runs it
+#   make       builds tests/package/makefile with make and the package's
+#              pkg-config files, with the GCC of TRIPLE, and runs it
+# The applications use the toolchain files installed with the package (those
+# of the names TOOLCHAIN and OTHER_TOOLCHAIN) and pass compiler and linker
+# flags of their own, which must add to the toolchain's, not replace them.
 cmake_minimum_required(VERSION 3.20)
 set(root ${BUILD_DIR}/package-check)
 set(prefix ${root}/prefix)
@@ -23,8 +28,14 @@ endfunction()
 
 function(configure source binary toolchain)
   file(REMOVE_RECURSE ${binary})
-  run(${CMAKE_COMMAND} -S ${source} -B ${binary} -G Ninja -DCMAKE_TOOLCHAIN_FILE=${toolchain}
-      -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_BUILD_TYPE=Release)
+  get_filename_component(name ${toolchain} NAME)
+  set(installed ${prefix}/lib/cmake/brimlo/toolchains/${name})
+  if(NOT EXISTS ${installed})
+    message(FATAL_ERROR "the package installs no toolchain file ${name}")
+  endif()
+  run(${CMAKE_COMMAND} -S ${source} -B ${binary} -G Ninja -DCMAKE_TOOLCHAIN_FILE=${installed}
+      -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_BUILD_TYPE=Release
+      "-DCMAKE_CXX_FLAGS=-DPACKAGE_APP_OWN_FLAGS=1 -Wall" -DCMAKE_EXE_LINKER_FLAGS=-static)
 endfunction()
 
 # Every file that `header` includes, directly or not, among the installed
@@ -85,8 +96,9 @@ elseif(STEP STREQUAL "configure")
 elseif(STEP STREQUAL "interface")
   include(${root}/app/interface.cmake)
   # comdlg32 joins the others once the library shows common dialogs.
-  set(allowed user32 gdi32 comctl32 kernel32 comdlg32)
-  set(required user32 gdi32 comctl32 kernel32)
+  # pthread: the posix-thread C++ library that mingw-w64 builds it with.
+  set(allowed user32 gdi32 comctl32 kernel32 comdlg32 pthread)
+  set(required user32 gdi32 comctl32 kernel32 pthread)
   string(REGEX REPLACE "\\$<LINK_ONLY:([^>]*)>" "\\1" links "${INTERFACE_LINK_LIBRARIES}")
   set(unexpected ${links})
   list(REMOVE_ITEM unexpected ${allowed})
@@ -118,6 +130,17 @@ elseif(STEP STREQUAL "other")
   configure(${SOURCE_DIR}/examples/hello ${root}/hello-other ${OTHER_TOOLCHAIN})
   run(${CMAKE_COMMAND} --build ${root}/hello-other)
   run(${EMULATOR} ${root}/hello-other/hello.exe --click)
+
+elseif(STEP STREQUAL "make")
+  set(binary ${root}/make)
+  file(REMOVE_RECURSE ${binary})
+  file(MAKE_DIRECTORY ${binary})
+  # Only the package's own pkg-config files, none of this machine's.
+  set(ENV{PKG_CONFIG_LIBDIR} ${prefix}/lib/pkgconfig)
+  set(ENV{PKG_CONFIG_PATH} "")
+  run(make -C ${binary} -f ${SOURCE_DIR}/tests/package/makefile/Makefile SOURCE=${SOURCE_DIR}/tests/package/makefile
+      CXX=${TRIPLE}-g++-posix)
+  run(${EMULATOR} ${binary}/app.exe)
 
 else()
   message(FATAL_ERROR "unknown STEP \"${STEP}\"")

@@ -14,7 +14,10 @@ function(run)
 endfunction()
 
 file(REMOVE_RECURSE ${sketch})
-run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/examples/sketch -B ${sketch} -G Ninja -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}
+# With the package's own copy of the toolchain file, as its users build it.
+get_filename_component(toolchain ${TOOLCHAIN} NAME)
+run(${CMAKE_COMMAND} -S ${SOURCE_DIR}/examples/sketch -B ${sketch} -G Ninja
+    -DCMAKE_TOOLCHAIN_FILE=${prefix}/lib/cmake/brimlo/toolchains/${toolchain}
     -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_BUILD_TYPE=Release)
 run(${CMAKE_COMMAND} --build ${sketch})
 execute_process(COMMAND ${EMULATOR} ${sketch}/sketch_test.exe --shot sketch.bmp

@@ -175,14 +175,14 @@ void DrawSaveOpenAndExit(const char* shot) {
 
   // The widest pen from the combo box (Alt+W reaches it through its label)
   // and straight lines from the check box (Alt+T): a thick diagonal.
-  HWND widths = FindChild(s.tools, "TComboBox", nullptr);
-  HWND straight = FindChild(s.tools, "TCheckBox", "S&traight lines");
+  HWND widths = FindByLabel(s.tools, "Width:");
+  HWND straight = FindByCaption(s.tools, "Straight lines", "TCheckBox");
   PressShortcut("Alt+W");
-  PumpFor(100);
+  Check(PumpUntil([&] { return FocusOf(s.form) == widths; }), "Alt+W focuses the widths");
   PressKeys({}, VK_END);
-  Check(PumpUntil([&] { return SendMessageA(widths, CB_GETCURSEL, 0, 0) == 3; }), "End picks the last width");
+  Check(PumpUntil([&] { return SelectedIndexOf(widths) == 3; }), "End picks the last width");
   PressShortcut("Alt+T");
-  Check(PumpUntil([&] { return SendMessageA(straight, BM_GETCHECK, 0, 0) == BST_CHECKED; }),
+  Check(PumpUntil([&] { return CheckStateOf(straight) == BST_CHECKED; }),
         "Alt+T checks Straight lines");
   Drag(s.AtPicture(330, 40), s.AtPicture(450, 320), 12);
   Check(PumpUntil([&] { return s.PictureShownAt(390, 180) == kChosen; }), "the diagonal shows");

@@ -1,6 +1,10 @@
 // Uses its own core/control.h and forms/form.h beside the library, and both
 // the system's TextOut and the canvas's TextOut in one file. Exits with 0
 // when both drew text: 1 when the system's did not, 2 when the canvas's did not.
+#ifndef PACKAGE_APP_OWN_FLAGS
+#error "the application's own CMAKE_CXX_FLAGS did not reach the compiler"
+#endif
+
 #include <core/control.h>
 #include <forms/form.h>
 
