@@ -1,6 +1,7 @@
 #include "core/window_proc.h"
 
 #include "core/liveness.h"
+#include "core/shared_gdi.h"
 
 #include <cctype>
 
@@ -69,7 +70,7 @@ void TControl::DestroyControl() {
   Children.clear();
   Children.shrink_to_fit();
   ChildCount = 0;
-  if (Brush && OwnsBrush) DeleteObject(Brush);
+  if (OwnsBrush) Unshare(Brush);
   if (OwnsBrush) Brush = nullptr;
   OwnsBrush = 0;
   Reserved.clear();

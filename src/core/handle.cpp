@@ -3,6 +3,7 @@
 #include "core/window_proc.h"
 
 #include "core/liveness.h"
+#include "core/shared_gdi.h"
 #include "lists/report.h"
 
 namespace brimlo {
@@ -183,7 +184,7 @@ void TControl::ScreenToClient(POINT& point) {
 
 void TControl::InitControlFromHandle(HWND window) {
   // The record is about to forget its brush: release it if it is ours.
-  if (Brush && OwnsBrush) DeleteObject(Brush);
+  if (OwnsBrush) Unshare(Brush);
   InitControl("", "", "", 0, 0, 0, 0, 0, 0, nullptr);
   Enabled = 0;
   Visible = 0;

@@ -1,6 +1,7 @@
 // The common properties: store in the record, apply to the window when there
 // is one, and read back first what the window itself can change.
 #include "brimlo/core/control.h"
+#include "core/shared_gdi.h"
 #include "lists/report.h"
 
 namespace brimlo {
@@ -118,19 +119,22 @@ COLORREF TControl::GetColor() const {
 }
 
 void TControl::SetColor(COLORREF value) {
-  // Only a brush this control made is deleted: one handed to the Brush
-  // setter belongs to whoever made it.
-  if (Brush && OwnsBrush) DeleteObject(Brush);
-  LOGBRUSH lb{BS_SOLID, value, 0};
-  Brush = Checked(CreateBrushIndirect(&lb), FailureGdiObject);
+  // Only a shared brush is given back: one handed to the Brush setter
+  // belongs to whoever made it.
+  HBRUSH shared = ShareBrush(value);
+  if (OwnsBrush) Unshare(Brush);
+  Brush = shared;
   OwnsBrush = Brush ? 1 : 0;
   if (Handle) InvalidateRect(Handle, nullptr, TRUE);
 }
 
 void TControl::SetBrush(HBRUSH value) {
-  // A brush the control made itself would be lost once replaced.
-  if (Brush && OwnsBrush && Brush != value) DeleteObject(Brush);
-  if (Brush != value) OwnsBrush = 0;
+  // The shared brush the control held goes back to the table; a brush
+  // handed in stays its maker's.
+  if (OwnsBrush && Brush != value) {
+    Unshare(Brush);
+    OwnsBrush = 0;
+  }
   Brush = value;
   if (Handle) InvalidateRect(Handle, nullptr, TRUE);
 }

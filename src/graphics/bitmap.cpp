@@ -80,12 +80,14 @@ HBITMAP CopyOf(HBITMAP h) {
   if (size <= static_cast<uint64_t>(INT_MAX)) {
     std::unique_ptr<unsigned char[]> pixels(new (std::nothrow) unsigned char[static_cast<size_t>(size)]);
     if (pixels) {
-      HDC dc = CreateCompatibleDC(nullptr);
-      auto* bi = reinterpret_cast<BITMAPINFO*>(&info);
-      const UINT lines = static_cast<UINT>(bm.bmHeight);
-      copied = GetDIBits(dc, h, 0, lines, pixels.get(), bi, DIB_RGB_COLORS) == bm.bmHeight &&
-               SetDIBits(dc, copy, 0, lines, pixels.get(), bi, DIB_RGB_COLORS) == bm.bmHeight;
-      DeleteDC(dc);
+      // The device context is a GDI object too: a full table refuses it.
+      if (HDC dc = Checked(CreateCompatibleDC(nullptr), FailureGdiObject)) {
+        auto* bi = reinterpret_cast<BITMAPINFO*>(&info);
+        const UINT lines = static_cast<UINT>(bm.bmHeight);
+        copied = GetDIBits(dc, h, 0, lines, pixels.get(), bi, DIB_RGB_COLORS) == bm.bmHeight &&
+                 SetDIBits(dc, copy, 0, lines, pixels.get(), bi, DIB_RGB_COLORS) == bm.bmHeight;
+        DeleteDC(dc);
+      }
     }
   }
   if (!copied) {

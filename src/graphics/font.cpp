@@ -4,6 +4,7 @@
 #include "graphics/rebuilt.h"
 
 #include "brimlo/core/control.h"
+#include "core/shared_gdi.h"
 #include "core/wide_text.h"
 
 #include <algorithm>
@@ -51,11 +52,12 @@ int PointsOf(LONG height, int dpi) {
   return static_cast<int>(points);
 }
 
-// Replaces f's handle by a font built from lf; the old one goes only after
-// the new one was made, so a description read from it stays valid meanwhile.
+// Replaces f's handle by the shared font of lf; the old one is given back
+// only after the new one was taken, so a description read from it stays
+// valid meanwhile (and a font that stays the same is never remade).
 void Rebuild(TFont& f, const LOGFONTW& lf) {
-  HFONT made = Checked(CreateFontIndirectW(&lf), FailureGdiObject);
-  if (f.Handle) DeleteObject(f.Handle);
+  HFONT made = ShareFont(lf);
+  Unshare(f.Handle);
   f.Handle = made;
 }
 
@@ -85,9 +87,7 @@ void ReadDescription(TFont& f, HGDIOBJ d) {
 
 TFont::TFont() : Size(8), Name("Tahoma") { Recreate(); }
 
-TFont::~TFont() {
-  if (Handle) DeleteObject(Handle);
-}
+TFont::~TFont() { Unshare(Handle); }
 
 void TFont::SetColor(COLORREF value) { StoreAndRecreate(*this, Color, value); }
 void TFont::SetBold(int value) { StoreAndRecreate(*this, Bold, value); }

@@ -230,16 +230,21 @@ TEST(ControlLifetime, DestroyingAControlLeavesNoPointerToIt) {
 
 TEST(ControlLifetime, DestroyReleasesOnlyItsOwnBrushAndDeadWindowsAreLeftAlone) {
   HBRUSH given = CreateSolidBrush(RGB(1, 2, 3));
-  HBRUSH made = CreateSolidBrush(RGB(4, 5, 6));
-  {
-    TControl a, b;
-    a.Brush = given;  // handed in: not ours
-    b.Brush = made;
-    b.OwnsBrush = 1;
-  }
+  HBRUSH shared = nullptr;
   LOGBRUSH lb{};
+  {
+    TControl a, b, c;
+    a.Brush = given;  // handed in: not ours
+    b.SetColor(RGB(4, 5, 6));
+    c.SetColor(RGB(4, 5, 6));
+    shared = b.Brush;
+    EXPECT_EQ(c.Brush, shared) << "one brush for one colour";
+    b.SetColor(RGB(7, 8, 9));
+    EXPECT_EQ(c.GetColor(), RGB(4, 5, 6)) << "a change leaves the other control's brush alone";
+    EXPECT_EQ(GetObjectA(shared, sizeof lb, &lb), int(sizeof lb));
+  }
   EXPECT_EQ(GetObjectA(given, sizeof lb, &lb), int(sizeof lb));
-  EXPECT_EQ(GetObjectA(made, sizeof lb, &lb), 0);
+  EXPECT_EQ(GetObjectA(shared, sizeof lb, &lb), 0) << "deleted with its last user";
   DeleteObject(given);
 
   // The system destroyed the window already: nothing to destroy, no failure.

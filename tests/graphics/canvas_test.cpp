@@ -268,7 +268,8 @@ TEST_F(CanvasWindow, AssignCopiesOwnerAndTools) {
   EXPECT_EQ(canvas.Owner, &control);
   EXPECT_EQ(canvas.DC, nullptr);
   EXPECT_NE(canvas.Pen.Handle, source.Pen.Handle);
-  EXPECT_NE(canvas.Font.Handle, source.Font.Handle);
+  // Fonts of one description share one GDI font; pens are their own.
+  EXPECT_EQ(canvas.Font.Handle, source.Font.Handle);
   EXPECT_EQ(canvas.Font.Name, "Courier New");
   EXPECT_EQ(canvas.Font.Color, kGreen);
   canvas.Rectangle(10, 10, 60, 60);

@@ -99,8 +99,13 @@ TEST(Font, PropertyWritesRebuildFromLowBytesAndDefaultCharSet) {
   EXPECT_EQ(lf.lfWeight, FW_BOLD);
   EXPECT_EQ(lf.lfCharSet, DEFAULT_CHARSET);
 
+  // The colour is no part of the GDI font: the font stays. A new
+  // description gives the old font back, deleted with its last user.
   HFONT old = font.Handle;
   font.SetColor(RGB(1, 2, 3));
+  EXPECT_EQ(font.Handle, old);
+  font.SetSize(13);
+  EXPECT_NE(font.Handle, old);
   EXPECT_EQ(GetObjectType(old), 0u) << "replaced font not deleted";
 
   // 40 bytes of name: the description gets the first 31, the property all.
@@ -226,7 +231,8 @@ TEST_F(FontWindow, AssignCopiesIntoThisFontAndTellsOnlyItsOwnWindow) {
     EXPECT_EQ(dest.OnChange, &HearChange);
     EXPECT_EQ(dest.Color, RGB(0, 0, 200));
     EXPECT_EQ(dest.Name, "Courier New");
-    EXPECT_NE(dest.Handle, source.Handle);
+    // The same description shares the source's font; another one does not.
+    EXPECT_EQ(dest.Handle == source.Handle, withHandle);
     EXPECT_EQ(FontsSent(spy), std::vector<HFONT>{dest.Handle});
     EXPECT_EQ(changes, 1);
     LOGFONTA lf = DescriptionOf(dest.Handle);
@@ -249,6 +255,7 @@ TEST(Churn, Fonts) {
   for (int i = 0; i < 70000; ++i) {
     TFont font;
     font.SetBold(i & 1);
+    font.SetSize(9 + i % 400);  // a font of its own each cycle, not only the shared default
     if (!font.Handle) {
       ADD_FAILURE() << "creation failed at cycle " << i;
       break;

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -100,6 +102,7 @@ TEST(Failures, AFullGdiTableIsReportedForEveryKindOfGdiObject) {
     ASSERT_GT(full.taken.size(), 1000u);
     ASSERT_EQ(CreateSolidBrush(0), nullptr) << "the table is full";
 
+    // The default font is shared and made already: a new size needs a new one.
     TFont font;
     font.SetSize(30);
     EXPECT_EQ(font.Handle, nullptr);
@@ -117,6 +120,72 @@ TEST(Failures, AFullGdiTableIsReportedForEveryKindOfGdiObject) {
   font.SetSize(30);
   EXPECT_NE(font.Handle, nullptr);
   EXPECT_TRUE(g_reported.empty());
+}
+
+// Windows gives a process 10,000 GDI objects. Controls with the default font
+// and colour share one font and a brush a colour, so 6,000 of them fit in
+// what is left of such a quota, where two objects a control would not. Wine's
+// table is larger: it is filled up to the last 10,000 slots.
+TEST(Failures, SixThousandDefaultControlsFitInTheDefaultGdiQuota) {
+  constexpr int Quota = 10000;
+  Recording r;
+  TableFiller<HBRUSH> full([] { return CreateSolidBrush(RGB(1, 2, 3)); },
+                           [](HBRUSH b) { DeleteObject(b); }, 70000);
+  ASSERT_GT(full.taken.size(), size_t(Quota));
+  for (int i = 0; i < Quota; ++i) {
+    DeleteObject(full.taken.back());
+    full.taken.pop_back();
+  }
+  {
+    TForm form;
+    form.SetParent(nullptr);
+    constexpr int Count = 1500;
+    std::vector<std::unique_ptr<TButton>> buttons;
+    std::vector<std::unique_ptr<TEdit>> edits;
+    std::vector<std::unique_ptr<TLabel>> labels;
+    std::vector<std::unique_ptr<TCheckBox>> boxes;
+    for (int i = 0; i < Count; ++i) {
+      buttons.push_back(std::make_unique<TButton>());
+      edits.push_back(std::make_unique<TEdit>());
+      labels.push_back(std::make_unique<TLabel>());
+      boxes.push_back(std::make_unique<TCheckBox>());
+      buttons.back()->SetParent(form.AsControl());
+      edits.back()->SetParent(form.AsControl());
+      labels.back()->SetParent(form.AsControl());
+      boxes.back()->SetParent(form.AsControl());
+    }
+    EXPECT_EQ(r.Count(FailureGdiObject), 0);
+    EXPECT_EQ(r.Count(FailureWindow), 0);
+    // Every control holds a live font and brush, and together they hold a
+    // handful of distinct objects.
+    std::vector<HGDIOBJ> distinct;
+    auto note = [&](HGDIOBJ object) {
+      ASSERT_NE(GetObjectType(object), 0u);
+      if (std::find(distinct.begin(), distinct.end(), object) == distinct.end()) distinct.push_back(object);
+    };
+    for (int i = 0; i < Count; ++i) {
+      ASSERT_NE(buttons[i]->GetHandle(), nullptr);
+      ASSERT_NE(boxes[i]->GetHandle(), nullptr);
+      note(buttons[i]->Font.Handle);
+      note(edits[i]->Font.Handle);
+      note(buttons[i]->Control.Brush);
+      note(edits[i]->Control.Brush);
+      note(labels[i]->Control.Brush);
+      note(boxes[i]->Control.Brush);
+    }
+    EXPECT_LE(distinct.size(), 4u);
+    // They work: the last check box takes a click, and one control's own
+    // font and colour cost one object each and change nobody else's.
+    SendMessageA(boxes.back()->GetHandle(), BM_CLICK, 0, 0);
+    EXPECT_EQ(boxes.back()->GetChecked(), 1);
+    HFONT before = edits[1]->Font.Handle;
+    edits[0]->Font.SetSize(14);
+    edits[0]->SetColor(RGB(250, 240, 230));
+    EXPECT_NE(edits[0]->Font.Handle, before);
+    EXPECT_EQ(edits[1]->Font.Handle, before);
+    EXPECT_EQ(edits[1]->GetColor(), GetSysColor(COLOR_WINDOW));
+    EXPECT_EQ(r.Count(FailureGdiObject), 0);
+  }
 }
 
 // A window refused for want of USER handles is reported the same way on

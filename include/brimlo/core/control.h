@@ -68,8 +68,10 @@ struct TControl {
   TControl* MouseTarget = nullptr;
   std::string Reserved;
   int Id = 0;
-  // Whether Brush was made by the Color setter (and is ours to delete), as
-  // opposed to a brush handed in through the Brush setter.
+  // Whether Brush is the shared brush of the Color setter's colour (one GDI
+  // brush for every control of that colour, given back when the control
+  // changes colour or goes), as opposed to a brush handed in through the
+  // Brush setter, which stays its maker's.
   int OwnsBrush = 0;
   // 1 after ShowHint was set to 0 on the current window: its tool stays out
   // of the tooltip until ShowHint is set non-zero or a new window is made.

@@ -1,5 +1,8 @@
 // A GDI font described by plain properties, rebuilt on every write and kept
-// applied to one window through WM_SETFONT.
+// applied to one window through WM_SETFONT. Fonts of equal description share
+// one GDI font, counted and deleted with the last TFont that holds it:
+// changing one TFont takes another (or a new) shared font and never changes
+// what the others hold. Never delete Handle yourself.
 #pragma once
 
 #include <windows.h>
@@ -18,7 +21,7 @@ struct TFont {
   int CharSet = 0;    // last read from a description; fonts are built with DEFAULT_CHARSET
   std::string Name;
   HWND Window = nullptr;  // receives WM_SETFONT after every rebuild
-  HFONT Handle = nullptr;  // owned
+  HFONT Handle = nullptr;  // shared with the fonts of the same description
   void (*OnChange)(TFont*) = nullptr;
   // The pixels per inch that Size is turned into pixels for; 0 is the
   // screen's (LOGPIXELSY). A form moved to a monitor of another DPI changes
@@ -54,7 +57,7 @@ struct TFont {
   // Sends the new window WM_SETFONT with the current handle; no OnChange.
   void SetWindow(HWND value);
   HFONT GetHandle() const { return Handle; }
-  // Reads h's description and builds a font of its own from it; h stays the
+  // Reads h's description and takes the shared font of it; h stays the
   // caller's. 0 is ignored.
   void SetHandle(HFONT h);
   // A copy of source's font and colour; Window and OnChange stay.
