@@ -23,8 +23,12 @@ void Restyle(TLabel& label) {
 void Handle(TLabel& label, WindowMessage& m) {
   if (StandardKindRule(Kind(), m, label.Control, label.Font, label.Cursor.Handle)) return;
   CallBaseProc(Kind(), m);
-  // A rebuilt font arrives here as well.
-  if (m.msg == WM_CONTROL_CREATED || m.msg == WM_SETFONT) label.AdjustSize();
+  // A rebuilt font arrives here as well; the font the label was measured in
+  // (a new window gets it too) needs no second measure.
+  if (m.msg == WM_CONTROL_CREATED || m.msg == WM_SETFONT) {
+    HFONT font = m.msg == WM_SETFONT ? reinterpret_cast<HFONT>(m.wParam) : label.Font.Handle;
+    if (font != label.MeasuredFont) label.AdjustSize();
+  }
 }
 
 LRESULT CALLBACK LabelWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -67,12 +71,16 @@ void TLabel::AdjustSize() {
   std::wstring text = Wide(Control.GetText());
   // An empty caption still has the height of one line.
   if (text.empty()) text = L" ";
-  HDC dc = GetDC(nullptr);
+  // One memory context a thread measures every label: a screen context is
+  // taken from the system and given back for each measure, at several times
+  // the cost of the measure itself.
+  static thread_local HDC dc = CreateCompatibleDC(nullptr);
+  if (!dc) return;
   HGDIOBJ old = SelectObject(dc, Font.Handle);
   RECT r{0, 0, WordWrap ? Control.Width : 0, 0};
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_EXPANDTABS | (WordWrap ? DT_WORDBREAK : 0));
   SelectObject(dc, old);
-  ReleaseDC(nullptr, dc);
+  MeasuredFont = Font.Handle;
   if (!WordWrap) Control.SetWidth(r.right);
   Control.SetHeight(r.bottom);
 }

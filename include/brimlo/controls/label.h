@@ -21,6 +21,9 @@ struct TLabel : ControlFace<TLabel> {
   int Alignment = TextAlignLeft;
   int AutoSize = 1;
   int WordWrap = 0;
+  // The font AdjustSize last measured in: a window that gets the same font
+  // (its creation, an equal font set again) is not measured again.
+  HFONT MeasuredFont = nullptr;
 
   static constexpr const char* WindowClassName = "TLabel";
 

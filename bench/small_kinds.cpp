@@ -1,0 +1,153 @@
+// What the small kinds cost against the system's own windows: creating and
+// destroying 1,000 labels ("Static" with a font) and 1,000 panels (a window
+// of a class of one's own), reading an edit's 1 MB text, and the heap bytes
+// a push button or an edit holds above its raw window.
+#include "brimlo/controls/button.h"
+#include "brimlo/controls/edit.h"
+#include "brimlo/controls/label.h"
+#include "brimlo/controls/panel.h"
+#include "brimlo/forms/form.h"
+
+#include <memory>
+#include <string>
+
+#include "timing.h"
+
+using namespace brimlo;
+
+namespace {
+
+constexpr int Count = 1000;
+constexpr int Rounds = 7;
+
+int LeftOf(int i) { return i % 10 * 80; }
+int TopOf(int i) { return i / 10 % 20 * 30; }
+
+template <class Kind, class Setup>
+void LibraryRound(TForm& form, Setup setup) {
+  std::unique_ptr<Kind[]> made(new Kind[Count]);
+  for (int i = 0; i < Count; ++i) {
+    setup(made[i]);
+    made[i].SetLeft(LeftOf(i));
+    made[i].SetTop(TopOf(i));
+    made[i].SetParent(form.AsControl());
+  }
+}
+
+void RawRound(HWND parent, const wchar_t* className, DWORD style, const wchar_t* text, int width, int height) {
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  std::unique_ptr<HWND[]> made(new HWND[Count]);
+  HGDIOBJ font = GetStockObject(DEFAULT_GUI_FONT);
+  for (int i = 0; i < Count; ++i) {
+    made[i] = CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, LeftOf(i), TopOf(i), width,
+                              height, parent, reinterpret_cast<HMENU>(INT_PTR(1001 + i)), instance, nullptr);
+    SendMessageW(made[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  }
+  for (int i = 0; i < Count; ++i) DestroyWindow(made[i]);
+}
+
+// Bytes in use in every heap of the process.
+size_t HeapBytes() {
+  HANDLE heaps[64];
+  DWORD n = GetProcessHeaps(64, heaps);
+  size_t used = 0;
+  for (DWORD h = 0; h < n && h < 64; ++h) {
+    PROCESS_HEAP_ENTRY entry{};
+    HeapLock(heaps[h]);
+    while (HeapWalk(heaps[h], &entry))
+      if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) used += entry.cbData;
+    HeapUnlock(heaps[h]);
+  }
+  return used;
+}
+
+// Heap bytes per control of a kind made with new and kept, above the same
+// number of raw windows of its system class.
+template <class Kind>
+double HeapAboveRaw(TForm& form, HWND raw, const wchar_t* systemClass) {
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  std::unique_ptr<HWND[]> windows(new HWND[Count]);
+  const size_t rawBefore = HeapBytes();
+  for (int i = 0; i < Count; ++i)
+    windows[i] = CreateWindowExW(0, systemClass, L"OK", WS_CHILD | WS_VISIBLE, LeftOf(i), TopOf(i), 75, 25, raw,
+                                 reinterpret_cast<HMENU>(INT_PTR(1001 + i)), instance, nullptr);
+  const size_t rawAfter = HeapBytes();
+  for (int i = 0; i < Count; ++i) DestroyWindow(windows[i]);
+
+  std::unique_ptr<Kind*[]> made(new Kind*[Count]);
+  const size_t before = HeapBytes();
+  for (int i = 0; i < Count; ++i) {
+    made[i] = new Kind;
+    made[i]->SetText("OK");
+    made[i]->SetParent(form.AsControl());
+  }
+  const size_t after = HeapBytes();
+  for (int i = 0; i < Count; ++i) delete made[i];
+  return (double(after - before) - double(rawAfter - rawBefore)) / Count;
+}
+
+LRESULT CALLBACK PlainProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcW(h, m, w, l); }
+
+}  // namespace
+
+int main() {
+  TForm form;
+  form.SetWidth(820);
+  form.SetHeight(640);
+  form.SetParent(nullptr);
+  HWND raw = bench::RawTopLevel(820, 640);
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof wc;
+  wc.lpfnWndProc = PlainProc;
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.lpszClassName = L"RawPanel";
+  RegisterClassExW(&wc);
+  if (!form.GetHandle() || !raw) {
+    std::printf("window creation failed\n");
+    return 1;
+  }
+
+  auto label = [](TLabel& l) { l.SetCaption("Label"); };
+  auto panel = [](TPanel&) {};
+  bench::Pair labels, panels;
+  for (int r = 0; r <= Rounds; ++r) {
+    const double a = bench::Seconds([&] { LibraryRound<TLabel>(form, label); });
+    const double b = bench::Seconds([&] { RawRound(raw, L"Static", SS_LEFTNOWORDWRAP, L"Label", 40, 13); });
+    const double c = bench::Seconds([&] { LibraryRound<TPanel>(form, panel); });
+    const double d = bench::Seconds([&] { RawRound(raw, L"RawPanel", 0, L"", 185, 41); });
+    if (r == 0) continue;  // warm-up
+    labels.Add(a, b);
+    panels.Add(c, d);
+  }
+  labels.Print("label_create_destroy_1000", Count, "label");
+  panels.Print("panel_create_destroy_1000", Count, "panel");
+
+  // 1 MB of text in an edit; the raw side reads it as the system hands it out.
+  TEdit edit;
+  edit.SetMultiLine(1);
+  edit.SetMaxLength(0x7FFFFFFE);
+  edit.SetParent(form.AsControl());
+  std::string text(1 << 20, 'x');
+  for (size_t i = 80; i < text.size(); i += 81) text[i] = '\n';
+  edit.SetText(text.c_str());
+  bench::Pair reads;
+  size_t sink = 0;
+  for (int r = 0; r <= Rounds; ++r) {
+    const double a = bench::Seconds([&] { sink += edit.GetText().size(); });
+    const double b = bench::Seconds([&] {
+      HWND h = edit.GetHandle();
+      std::wstring w(static_cast<size_t>(GetWindowTextLengthW(h)) + 1, L'\0');
+      w.resize(static_cast<size_t>(GetWindowTextW(h, &w[0], static_cast<int>(w.size()))));
+      sink += w.size();
+    });
+    if (r == 0) continue;
+    reads.Add(a, b);
+  }
+  reads.Print("edit_gettext_1mb", 1, "read");
+  if (sink == 0) std::printf("nothing read\n");
+
+  std::printf("RESULT heap_bytes_per_button_above_raw %.0f bytes\n", HeapAboveRaw<TButton>(form, raw, L"Button"));
+  std::printf("RESULT heap_bytes_per_edit_above_raw %.0f bytes\n", HeapAboveRaw<TEdit>(form, raw, L"Edit"));
+  DestroyWindow(raw);
+  return 0;
+}
