@@ -6,6 +6,7 @@
 // The image is what a loaded picture is: a bitmap of the screen's depth.
 #include "brimlo/graphics/bitmap.h"
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,33 @@ bool RawSafeSave(const std::string& path, const std::vector<char>& bytes) {
          MoveFileExA(fresh.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
 
+// What a raw program does to save a bitmap safely: its pixels into a buffer
+// of its own, which it keeps between saves, then the safe write.
+bool RawSaveOfBitmap(HBITMAP image, const std::string& path, std::vector<char>& buffer) {
+  BITMAP bm{};
+  GetObjectA(image, sizeof bm, &bm);
+  const size_t stride = (static_cast<size_t>(bm.bmWidth) * 3 + 3) & ~size_t(3);
+  buffer.resize(54 + stride * static_cast<size_t>(bm.bmHeight));
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = bm.bmWidth;
+  info.bmiHeader.biHeight = bm.bmHeight;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  HDC dc = CreateCompatibleDC(nullptr);
+  const int lines = GetDIBits(dc, image, 0, static_cast<UINT>(bm.bmHeight), buffer.data() + 54, &info, DIB_RGB_COLORS);
+  DeleteDC(dc);
+  BITMAPFILEHEADER file{};
+  file.bfType = 0x4D42;
+  file.bfSize = static_cast<DWORD>(buffer.size());
+  file.bfOffBits = 54;
+  info.bmiHeader.biSizeImage = static_cast<DWORD>(buffer.size() - 54);
+  std::memcpy(buffer.data(), &file, sizeof file);
+  std::memcpy(buffer.data() + sizeof file, &info.bmiHeader, sizeof info.bmiHeader);
+  return lines == bm.bmHeight && RawSafeSave(path, buffer);
+}
+
 }  // namespace
 
 int main() {
@@ -84,14 +112,17 @@ int main() {
     std::printf("the library wrote %u bytes\n", static_cast<unsigned>(bytes.size()));
     return 1;
   }
-  bench::Pair save, safeSave;
+  bench::Pair save, safeSave, safeBitmapSave;
+  std::vector<char> buffer;
   bool written = true;
   for (int r = 0; r < Rounds; ++r) {
     const double a = bench::Seconds([&] { bitmap.SaveToFile(libraryPath.c_str()); });
     const double b = bench::Seconds([&] { written = RawWrite(rawPath, bytes) && written; });
     const double c = bench::Seconds([&] { written = RawSafeSave(rawPath, bytes) && written; });
+    const double d = bench::Seconds([&] { written = RawSaveOfBitmap(bitmap.GetHandle(), rawPath, buffer) && written; });
     save.Add(a, b);
     safeSave.Add(a, c);
+    safeBitmapSave.Add(a, d);
   }
   const bool same = ReadAll(libraryPath) == bytes && ReadAll(rawPath) == bytes;
   std::remove(libraryPath.c_str());
@@ -102,5 +133,6 @@ int main() {
   }
   save.Print("bmp_save_1024", 1, "image");
   safeSave.Print("bmp_save_1024_vs_safe_raw_save", 1, "image");
+  safeBitmapSave.Print("bmp_save_1024_vs_safe_raw_bitmap_save", 1, "image");
   return 0;
 }
