@@ -25,7 +25,7 @@ bool Live(const TComboBox& box) { return box.Control.Handle && IsWindow(box.Cont
 void ItemsChanged(TStringList* items) {
   // Items is a member of a standard-layout combo box: its owner lies at a fixed offset.
   TComboBox& box = *reinterpret_cast<TComboBox*>(reinterpret_cast<char*>(items) - offsetof(TComboBox, Items));
-  ShowItems(box.Control.Handle, ComboBoxMessages, box.Items, box.Shown);
+  ShowChange(Kind(), box.Control.Handle, ComboBoxMessages, box.Items, box.Items.LastChange);
 }
 
 // A drop-down combo box given a height above its field's keeps the rest as
@@ -43,10 +43,14 @@ void SizeList(TComboBox& box, HWND hwnd) {
 
 void Handle(TComboBox& box, WindowMessage& m) {
   if (StandardKindRule(Kind(), m, box.Control, box.Font, box.Cursor.Handle)) return;
+  if (ChangesStrings(ComboBoxMessages, m.msg)) {
+    CallBaseProc(Kind(), m);
+    FollowWindow(ComboBoxMessages, box.Items, m);
+    return;
+  }
   switch (m.msg) {
     case WM_CONTROL_CREATED:
-      box.Shown.clear();
-      ShowItems(m.hwnd, ComboBoxMessages, box.Items, box.Shown);
+      ShowAllItems(Kind(), m.hwnd, ComboBoxMessages, box.Items);
       if (box.ItemIndex >= 0)
         box.SetItemIndex(box.ItemIndex);
       else if (box.Style != ComboDropDownList)

@@ -18,16 +18,29 @@ bool Live(const TListBox& box) { return box.Control.Handle && IsWindow(box.Contr
 void ItemsChanged(TStringList* items) {
   // Items is a member of a standard-layout list box: its owner lies at a fixed offset.
   TListBox& box = *reinterpret_cast<TListBox*>(reinterpret_cast<char*>(items) - offsetof(TListBox, Items));
-  if (box.Sorted) SortItems(box.Items);
-  ShowItems(box.Control.Handle, ListBoxMessages, box.Items, box.Shown);
+  const TStringListChange change = box.Items.LastChange;
+  HWND window = box.Control.Handle;
+  if (!box.Sorted || (change.Added == 0 && change.Second < 0)) return ShowChange(Kind(), window, ListBoxMessages, box.Items, change);
+  if (change.Added == 1 && change.Second < 0) {
+    // One string added or replaced: it goes to its place, the others stay.
+    if (change.Removed) ShowChange(Kind(), window, ListBoxMessages, box.Items, TStringListChange{change.First, change.Removed, 0, -1});
+    const int at = PlaceSorted(box.Items, change.First);
+    return ShowChange(Kind(), window, ListBoxMessages, box.Items, TStringListChange{at, 0, 1, -1});
+  }
+  SortItems(box.Items);
+  ShowAllItems(Kind(), window, ListBoxMessages, box.Items);
 }
 
 void Handle(TListBox& box, WindowMessage& m) {
   if (StandardKindRule(Kind(), m, box.Control, box.Font, box.Cursor.Handle)) return;
+  if (ChangesStrings(ListBoxMessages, m.msg)) {
+    CallBaseProc(Kind(), m);
+    FollowWindow(ListBoxMessages, box.Items, m);
+    return;
+  }
   switch (m.msg) {
     case WM_CONTROL_CREATED:
-      box.Shown.clear();
-      ShowItems(m.hwnd, ListBoxMessages, box.Items, box.Shown);
+      ShowAllItems(Kind(), m.hwnd, ListBoxMessages, box.Items);
       box.SetItemIndex(box.ItemIndex);
       break;
     case WM_REFLECT_COMMAND:
@@ -79,7 +92,9 @@ void TListBox::SetItemIndex(int value) {
 
 void TListBox::SetSorted(int value) {
   Sorted = value ? 1 : 0;
-  if (Sorted) ItemsChanged(&Items);
+  if (!Sorted) return;
+  SortItems(Items);
+  ShowAllItems(Kind(), Control.Handle, ListBoxMessages, Items);
 }
 
 void TListBox::SetMultiSelect(int value) {

@@ -8,6 +8,8 @@ namespace {
 
 const KindClass& Kind() { return ClassOf<TProgressBar>(); }
 
+bool Live(const TProgressBar& bar) { return bar.Control.Handle && IsWindow(bar.Control.Handle); }
+
 void ApplyRange(TProgressBar& bar) {
   if (bar.Position < bar.Min) bar.Position = bar.Min;
   if (bar.Position > bar.Max) bar.Position = bar.Max;
@@ -42,6 +44,7 @@ TProgressBar::TProgressBar() : Control(WindowClassName, PROGRESS_CLASSA, "", 0, 
 TProgressBar::~TProgressBar() { Control.DestroyControl(); }
 
 void TProgressBar::SetMin(int value) {
+  GetMax();
   GetPosition();
   Min = value;
   if (Max < Min) Max = Min;
@@ -49,19 +52,31 @@ void TProgressBar::SetMin(int value) {
 }
 
 void TProgressBar::SetMax(int value) {
+  GetMin();
   GetPosition();
   Max = value;
   if (Min > Max) Min = Max;
   ApplyRange(*this);
 }
 
+int TProgressBar::GetMin() {
+  if (Live(*this)) Min = static_cast<int>(SendMessageA(Control.Handle, PBM_GETRANGE, TRUE, 0));
+  return Min;
+}
+
+int TProgressBar::GetMax() {
+  if (Live(*this)) Max = static_cast<int>(SendMessageA(Control.Handle, PBM_GETRANGE, FALSE, 0));
+  return Max;
+}
+
 int TProgressBar::GetPosition() {
-  if (Control.Handle && IsWindow(Control.Handle))
-    Position = static_cast<int>(SendMessageA(Control.Handle, PBM_GETPOS, 0, 0));
+  if (Live(*this)) Position = static_cast<int>(SendMessageA(Control.Handle, PBM_GETPOS, 0, 0));
   return Position;
 }
 
 void TProgressBar::SetPosition(int value) {
+  GetMin();
+  GetMax();
   Position = value;
   ApplyRange(*this);
 }
@@ -72,6 +87,8 @@ void TProgressBar::SetStep(int value) {
 }
 
 void TProgressBar::StepIt() {
+  GetMin();
+  GetMax();
   GetPosition();
   long long range = static_cast<long long>(Max) - Min;
   long long next = static_cast<long long>(Position) + Step;

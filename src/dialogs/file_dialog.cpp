@@ -9,9 +9,18 @@ namespace {
 // Room for any path the dialog can give, in UTF-8 as well.
 constexpr size_t kFileNameRoom = 32768;
 
-// "a|b|c|d" as the system wants it: "a\0b\0c\0d\0\0"; a description left
-// without its pattern is dropped.
-std::vector<char> SystemFilter(const std::string& filter) {
+// A pair of a filter that the dialog shows, and its number (from 1) among
+// the pairs of the filter's text.
+struct FilterPair {
+  std::string Description, Pattern;
+  int Number;
+};
+
+// The pairs of "a|b|c|d" that the dialog can show. An empty description
+// would end the system's list there, dropping every pair after it: the pair
+// shows its pattern instead. A pair with an empty pattern matches no file
+// and a description without its pattern is no pair: both are left out.
+std::vector<FilterPair> FilterPairs(const std::string& filter) {
   std::vector<std::string> parts;
   size_t start = 0;
   for (;;) {
@@ -20,16 +29,34 @@ std::vector<char> SystemFilter(const std::string& filter) {
     if (bar == std::string::npos) break;
     start = bar + 1;
   }
-  std::vector<char> out;
+  std::vector<FilterPair> pairs;
   for (size_t i = 0; i + 1 < parts.size(); i += 2) {
-    for (size_t k = i; k < i + 2; ++k) {
-      out.insert(out.end(), parts[k].begin(), parts[k].end());
+    if (parts[i + 1].empty()) continue;
+    pairs.push_back({parts[i].empty() ? parts[i + 1] : parts[i], parts[i + 1], static_cast<int>(i / 2 + 1)});
+  }
+  return pairs;
+}
+
+// The pairs as the system wants them: "a\0b\0c\0d\0\0".
+std::vector<char> SystemFilter(const std::vector<FilterPair>& pairs) {
+  std::vector<char> out;
+  for (const FilterPair& pair : pairs) {
+    for (const std::string* part : {&pair.Description, &pair.Pattern}) {
+      out.insert(out.end(), part->begin(), part->end());
       out.push_back('\0');
     }
   }
   out.push_back('\0');
   out.push_back('\0');
   return out;
+}
+
+// The dialog's index (from 1) of the pair numbered index in the text: the
+// first one shown from there on, or the first one.
+DWORD ShownIndex(const std::vector<FilterPair>& pairs, int index) {
+  for (size_t i = 0; i < pairs.size(); ++i)
+    if (pairs[i].Number >= index) return static_cast<DWORD>(i + 1);
+  return 1;
 }
 
 HWND OwnerWindow(TControl* owner) { return owner && owner->Handle ? owner->Handle : GetActiveWindow(); }
@@ -39,14 +66,15 @@ HWND OwnerWindow(TControl* owner) { return owner && owner->Handle ? owner->Handl
 bool TFileDialog::Run(bool save) {
   std::vector<char> name(kFileNameRoom, '\0');
   FileName.copy(name.data(), name.size() - 1);
-  std::vector<char> filter = SystemFilter(Filter);
+  const std::vector<FilterPair> pairs = FilterPairs(Filter);
+  std::vector<char> filter = SystemFilter(pairs);
   std::string ext = !DefaultExt.empty() && DefaultExt[0] == '.' ? DefaultExt.substr(1) : DefaultExt;
 
   OPENFILENAMEA ofn{};
   ofn.lStructSize = sizeof ofn;
   ofn.hwndOwner = OwnerWindow(Owner);
   ofn.lpstrFilter = filter.size() > 2 ? filter.data() : nullptr;
-  ofn.nFilterIndex = FilterIndex > 0 ? static_cast<DWORD>(FilterIndex) : 1;
+  ofn.nFilterIndex = ShownIndex(pairs, FilterIndex);
   ofn.lpstrFile = name.data();
   ofn.nMaxFile = static_cast<DWORD>(name.size());
   ofn.lpstrInitialDir = InitialDir.empty() ? nullptr : InitialDir.c_str();
@@ -58,7 +86,7 @@ bool TFileDialog::Run(bool save) {
   BOOL chosen = save ? GetSaveFileNameA(&ofn) : GetOpenFileNameA(&ofn);
   if (!chosen) return false;
   FileName = name.data();
-  FilterIndex = static_cast<int>(ofn.nFilterIndex);
+  if (ofn.nFilterIndex >= 1 && ofn.nFilterIndex <= pairs.size()) FilterIndex = pairs[ofn.nFilterIndex - 1].Number;
   return true;
 }
 

@@ -193,7 +193,9 @@ namespace {
 void CollectShortCuts(const std::vector<TMenuItem*>& items, std::vector<ACCEL>& out) {
   for (const TMenuItem* item : items) {
     if (item->SubMenu) {
-      CollectShortCuts(item->Items, out);
+      // A disabled drop-down runs none of its items: their keys go to the
+      // focused control.
+      if (item->Enabled) CollectShortCuts(item->Items, out);
       continue;
     }
     int key = item->ShortCut & ShortCutKeyMask;

@@ -48,14 +48,15 @@ bool RoomForOne(TStringList& list) {
   return Resize(list, doubled) || Resize(list, list.Count + 1);
 }
 
-void Append(TStringList& list, const char* bytes, std::size_t length) {
+bool Append(TStringList& list, const char* bytes, std::size_t length) {
   char* copy = CopyOf(bytes, length);
-  if (!copy) return;
+  if (!copy) return false;
   if (!RoomForOne(list)) {
     std::free(copy);
-    return;
+    return false;
   }
   list.Items[list.Count++] = copy;
+  return true;
 }
 
 // Lines of a file and pieces of a text may hold NUL bytes; as list strings
@@ -67,7 +68,8 @@ void AppendBytes(TStringList& list, const char* bytes, std::size_t length) {
 
 bool InRange(const TStringList& list, int index) { return index >= 0 && index < list.Count; }
 
-void Changed(TStringList& list) {
+void Changed(TStringList& list, int first, int removed, int added, int second = -1) {
+  list.LastChange = TStringListChange{first, removed, added, second};
   if (list.OnChange) list.OnChange(&list);
 }
 
@@ -98,13 +100,13 @@ void TStringList::SetStrings(int index, const char* value) {
   if (!copy) return;
   std::free(Items[index]);
   Items[index] = copy;
-  Changed(*this);
+  Changed(*this, index, 1, 1);
 }
 
 void TStringList::Add(const char* value) {
   if (!value) value = "";
-  Append(*this, value, std::strlen(value));
-  Changed(*this);
+  const bool added = Append(*this, value, std::strlen(value));
+  Changed(*this, Count - (added ? 1 : 0), 0, added ? 1 : 0);
 }
 
 void TStringList::Insert(int index, const char* value) {
@@ -119,7 +121,7 @@ void TStringList::Insert(int index, const char* value) {
   std::memmove(Items + index + 1, Items + index, static_cast<std::size_t>(Count - index) * sizeof(char*));
   Items[index] = copy;
   ++Count;
-  Changed(*this);
+  Changed(*this, index, 0, 1);
 }
 
 void TStringList::Delete(int index) {
@@ -133,7 +135,7 @@ void TStringList::Delete(int index) {
     // A failed shrink keeps the larger array, which still holds every string.
     Resize(*this, Capacity / 2);
   }
-  Changed(*this);
+  Changed(*this, index, 1, 0);
 }
 
 void TStringList::Exchange(int index1, int index2) {
@@ -141,7 +143,7 @@ void TStringList::Exchange(int index1, int index2) {
   char* first = Items[index1];
   Items[index1] = Items[index2];
   Items[index2] = first;
-  Changed(*this);
+  Changed(*this, index1, 1, 1, index2);
 }
 
 int TStringList::IndexOf(const char* value) const {
@@ -152,8 +154,19 @@ int TStringList::IndexOf(const char* value) const {
 }
 
 void TStringList::Clear() {
+  const int removed = Count;
   FreeAll(*this);
-  Changed(*this);
+  Changed(*this, 0, removed, 0);
+}
+
+void TStringList::Assign(const TStringList& source) {
+  if (&source == this) return;
+  const int removed = Count;
+  FreeAll(*this);
+  // Out of memory the list keeps the strings copied so far.
+  for (int i = 0; i < source.Count; ++i)
+    if (!Append(*this, source.Items[i], std::strlen(source.Items[i]))) break;
+  Changed(*this, 0, removed, Count);
 }
 
 std::string TStringList::GetText() {
@@ -181,13 +194,14 @@ void TStringList::SetText(const char* value) {
     return;
   }
   if (Text.empty()) return;
+  const int before = Count;
   const char* piece = Text.data();
   const char* end = piece + Text.size();
   for (;;) {
     const char* lf = static_cast<const char*>(std::memchr(piece, '\n', static_cast<std::size_t>(end - piece)));
     if (!lf) {
       AppendBytes(*this, piece, static_cast<std::size_t>(end - piece));
-      Changed(*this);
+      Changed(*this, before, 0, Count - before);
       return;
     }
     AppendBytes(*this, piece, static_cast<std::size_t>(lf - piece));
@@ -196,9 +210,10 @@ void TStringList::SetText(const char* value) {
 }
 
 void TStringList::LoadFromFile(const char* fileName) {
+  const int removed = Count;
   FreeAll(*this);
   if (!fileName) {
-    Changed(*this);
+    Changed(*this, 0, removed, 0);
     return;
   }
   // Binary: the line ends are recognised here, the same on every platform,
@@ -206,7 +221,7 @@ void TStringList::LoadFromFile(const char* fileName) {
   std::FILE* file = std::fopen(fileName, "rb");
   if (!file) {
     ReportFailure(FailureFileRead, LastSystemError());
-    Changed(*this);
+    Changed(*this, 0, removed, 0);
     return;
   }
   try {
@@ -250,7 +265,7 @@ void TStringList::LoadFromFile(const char* fileName) {
   // A read that broke off keeps the lines read so far, and says so.
   if (std::ferror(file)) ReportFailure(FailureFileRead, LastSystemError());
   std::fclose(file);
-  Changed(*this);
+  Changed(*this, 0, removed, Count);
 }
 
 void TStringList::SaveToFile(const char* fileName) const {

@@ -1,6 +1,7 @@
 // The list box, the combo box and the progress bar.
 #include "controls_fixture.h"
 
+#include <functional>
 #include <vector>
 
 using namespace brimlo;
@@ -78,6 +79,112 @@ TEST(ListBox, ItemsStayInStepWithTheWindow) {
   EXPECT_EQ(box.GetItemIndex(), 2) << "indexes outside the items change nothing";
   EXPECT_EQ(box.GetSelected(2), 1);
   EXPECT_EQ(box.GetSelected(99), 0);
+}
+
+TEST(ListBox, SortedItemsTakeEachChangeAtItsPlace) {
+  ShownForm f;
+  TListBox box;
+  Place(box, f.AsControl(), 10, 10);
+  box.SetSorted(1);
+  box.Items.SetText("pear\nfig\nApple\nfig");
+  const struct {
+    const char* name;
+    void (*change)(TStringList&);
+    Strings expected;
+  } cases[] = {
+      {"Add goes after its equals", [](TStringList& l) { l.Add("FIG"); }, {"Apple", "fig", "fig", "FIG", "pear"}},
+      {"Insert among equals stays there", [](TStringList& l) { l.Insert(1, "Fig"); }, {"Apple", "Fig", "fig", "fig", "pear"}},
+      {"Insert out of place moves", [](TStringList& l) { l.Insert(0, "zebra"); }, {"Apple", "fig", "fig", "pear", "zebra"}},
+      {"Set moves the new string", [](TStringList& l) { l.SetStrings(3, "banana"); }, {"Apple", "banana", "fig", "fig"}},
+      {"Set to the front", [](TStringList& l) { l.SetStrings(3, "aa"); }, {"aa", "Apple", "fig", "fig"}},
+      {"Delete", [](TStringList& l) { l.Delete(1); }, {"Apple", "fig", "pear"}},
+      {"Exchange sorts again", [](TStringList& l) { l.Exchange(0, 3); }, {"Apple", "fig", "fig", "pear"}},
+      {"SetText sorts all", [](TStringList& l) { l.SetText("b\nA"); }, {"A", "Apple", "b", "fig", "fig", "pear"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    box.Items.Clear();
+    box.Items.SetText("pear\nfig\nApple\nfig");
+    c.change(box.Items);
+    EXPECT_EQ(ListItems(box), c.expected);
+    EXPECT_EQ(Strings(box.Items.Items, box.Items.Items + box.Items.Count), c.expected);
+  }
+  TStringList other;
+  other.SetText("y\nx");
+  box.Items.Assign(other);
+  EXPECT_EQ(ListItems(box), (Strings{"x", "y"}));
+}
+
+// The system's messages sent to the windows by the program itself change
+// Items too, and the next change of Items starts from there.
+TEST(ListBox, ItemsTellWhatTheSystemsMessagesDidToTheWindow) {
+  char temp[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, temp);
+  const std::string folder = std::string(temp) + "brimlo items dir";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  for (const char* name : {"\\x1.txt", "\\x2.txt"})
+    CloseHandle(CreateFileA((folder + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+  const std::string pattern = folder + "\\*.txt";
+
+  ShownForm f;
+  TListBox list;
+  TComboBox combo;
+  Place(list, f.AsControl(), 10, 10);
+  Place(combo, f.AsControl(), 10, 150);
+  struct Case {
+    const char* name;
+    std::function<void(HWND)> send;
+    Strings expected;
+  };
+  const Case listCases[] = {
+      {"LB_ADDSTRING", [](HWND h) { SendMessageA(h, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("new")); }, {"a", "b", "c", "new"}},
+      {"LB_INSERTSTRING", [](HWND h) { SendMessageA(h, LB_INSERTSTRING, 1, reinterpret_cast<LPARAM>("new")); }, {"a", "new", "b", "c"}},
+      {"LB_INSERTSTRING at -1", [](HWND h) { SendMessageA(h, LB_INSERTSTRING, WPARAM(-1), reinterpret_cast<LPARAM>("new")); }, {"a", "b", "c", "new"}},
+      {"LB_DELETESTRING", [](HWND h) { SendMessageA(h, LB_DELETESTRING, 0, 0); }, {"b", "c"}},
+      {"LB_DELETESTRING outside", [](HWND h) { SendMessageA(h, LB_DELETESTRING, 7, 0); }, {"a", "b", "c"}},
+      {"LB_RESETCONTENT", [](HWND h) { SendMessageA(h, LB_RESETCONTENT, 0, 0); }, {}},
+      {"LB_DIR", [&](HWND h) { SendMessageA(h, LB_DIR, DDL_READWRITE, reinterpret_cast<LPARAM>(pattern.c_str())); }, {"a", "b", "c", "x1.txt", "x2.txt"}},
+  };
+  for (const Case& c : listCases) {
+    SCOPED_TRACE(c.name);
+    list.Items.Clear();
+    list.Items.SetText("a\nb\nc");
+    c.send(list.GetHandle());
+    Strings holds = ListItems(list);
+    EXPECT_EQ(holds, c.expected);
+    EXPECT_EQ(Strings(list.Items.Items, list.Items.Items + list.Items.Count), holds);
+    list.Items.Add("last");
+    list.Items.Insert(0, "first");
+    holds.push_back("last");
+    holds.insert(holds.begin(), "first");
+    EXPECT_EQ(ListItems(list), holds) << "the window follows the next changes";
+  }
+  const Case comboCases[] = {
+      {"CB_ADDSTRING", [](HWND h) { SendMessageA(h, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("new")); }, {"a", "b", "c", "new"}},
+      {"CB_INSERTSTRING", [](HWND h) { SendMessageA(h, CB_INSERTSTRING, 2, reinterpret_cast<LPARAM>("new")); }, {"a", "b", "new", "c"}},
+      {"CB_DELETESTRING", [](HWND h) { SendMessageA(h, CB_DELETESTRING, 2, 0); }, {"a", "b"}},
+      {"CB_RESETCONTENT", [](HWND h) { SendMessageA(h, CB_RESETCONTENT, 0, 0); }, {}},
+      {"CB_DIR", [&](HWND h) { SendMessageA(h, CB_DIR, DDL_READWRITE, reinterpret_cast<LPARAM>(pattern.c_str())); }, {"a", "b", "c", "x1.txt", "x2.txt"}},
+  };
+  for (const Case& c : comboCases) {
+    SCOPED_TRACE(c.name);
+    combo.Items.Clear();
+    combo.Items.SetText("a\nb\nc");
+    c.send(combo.GetHandle());
+    Strings holds = ComboItems(combo);
+    EXPECT_EQ(holds, c.expected);
+    EXPECT_EQ(Strings(combo.Items.Items, combo.Items.Items + combo.Items.Count), holds);
+    combo.Items.Add("last");
+    holds.push_back("last");
+    EXPECT_EQ(ComboItems(combo), holds) << "the window follows the next change";
+  }
+  // The selection the window holds names the string it holds.
+  SendMessageA(list.GetHandle(), LB_INSERTSTRING, 0, reinterpret_cast<LPARAM>("zz"));
+  SendMessageA(list.GetHandle(), LB_SETCURSEL, 0, 0);
+  EXPECT_EQ(list.Items.GetStrings(list.GetItemIndex()), "zz");
+
+  for (const char* name : {"\\x1.txt", "\\x2.txt"}) DeleteFileA((folder + name).c_str());
+  RemoveDirectoryA(folder.c_str());
 }
 
 TEST(ListBox, ClicksSelectAndRaiseOnChangeAndOnDblClick) {

@@ -5,11 +5,13 @@
 #include "support.h"
 
 #include <colordlg.h>
+#include <dlgs.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <functional>
 #include <utility>
+#include <vector>
 
 using namespace brimlo;
 using namespace brimlo::testkit;
@@ -140,6 +142,41 @@ TEST_F(FileDialogs, OddFiltersAndOptionsStillShowTheDialog) {
   ASSERT_TRUE(RunWith(user, [&] { return open.Execute(); }));
   EXPECT_EQ(open.GetFileName(), folder_ + "\\brimlo odd.txt");
   std::remove((folder_ + "\\brimlo odd.txt").c_str());
+}
+
+TEST_F(FileDialogs, APairWithAnEmptyDescriptionShowsItsPatternAndTheOthersStay) {
+  // Pair 3 has no pattern: it is left out, and FilterIndex still counts it.
+  const std::string name = "brimlo filters.bmp";
+  Touch(folder_ + "\\" + name);
+  TOpenDialog open;
+  open.SetTitle("Filters");
+  open.SetInitialDir(folder_.c_str());
+  open.SetFilter("|*.txt|Bitmaps|*.bmp|Nothing||All|*.*");
+  open.SetFilterIndex(4);
+  std::vector<std::string> types;
+  LRESULT shownFirst = -1;
+  User user{"Filters", [&](HWND box) {
+              HWND list = GetDlgItem(box, cmb1);  // the list of file types
+              for (int i = 0; i < SendMessageA(list, CB_GETCOUNT, 0, 0); ++i) {
+                char text[64] = {};
+                SendMessageA(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+                types.push_back(text);
+              }
+              shownFirst = SendMessageA(list, CB_GETCURSEL, 0, 0);
+              HWND field = GetFocus();
+              TypeText(name.c_str());
+              PumpUntil([&] { return TextOf(field) == name; });
+              SetFocus(list);
+              PressKeys({}, VK_UP);  // the user picks "Bitmaps"
+              PumpUntil([&] { return SendMessageA(list, CB_GETCURSEL, 0, 0) == 1; });
+              PressKeys({}, VK_RETURN);
+            }};
+  ASSERT_TRUE(RunWith(user, [&] { return open.Execute(); }));
+  EXPECT_EQ(types, (std::vector<std::string>{"*.txt", "Bitmaps", "All"}));
+  EXPECT_EQ(shownFirst, 2) << "FilterIndex 4 is the third pair shown";
+  EXPECT_EQ(open.GetFileName(), folder_ + "\\" + name);
+  EXPECT_EQ(open.GetFilterIndex(), 2);
+  std::remove((folder_ + "\\" + name).c_str());
 }
 
 TEST(ColorDialog, OkAnswersTheColourTypedIntoTheDialog) {

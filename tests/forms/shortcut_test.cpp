@@ -106,6 +106,22 @@ TEST(ShortCuts, AKeyRunsItsItemOnceAndFollowsChanges) {
   EXPECT_EQ(e.Press('Q', {VK_CONTROL}), Items{});
 }
 
+TEST(ShortCuts, AKeyOfAnItemInADisabledDropDownReachesTheFocusedField) {
+  Editor e;
+  using Items = std::vector<TMenuItem*>;
+  e.again.SetShortCut('K');  // a plain letter, so that the field shows it
+  e.field.SetText("");
+  for (TMenuItem* dropDown : {&e.find, &e.editMenu}) {
+    SCOPED_TRACE(dropDown == &e.find ? "the drop-down holding it" : "one above it, on the bar");
+    dropDown->SetEnabled(0);
+    EXPECT_EQ(e.Press('K'), Items{});
+    dropDown->SetEnabled(1);
+  }
+  EXPECT_EQ(e.field.GetText(), "kk") << "each press reached the field";
+  EXPECT_EQ(e.Press('K'), Items{&e.again});
+  EXPECT_EQ(e.field.GetText(), "kk");
+}
+
 TEST(ShortCuts, AModalFormTranslatesItsOwnShortCuts) {
   Editor e;
   TForm dialog;

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 using brimlo::TStringList;
+using brimlo::TStringListChange;
 using lists_test::StringsOf;
 using Strings = std::vector<std::string>;
 
@@ -61,6 +62,57 @@ TEST(StringList, OperationsOnPQR) {
     EXPECT_EQ(StringsOf(list), c.expected);
     EXPECT_EQ(list.GetCount(), static_cast<int>(c.expected.size()));
   }
+}
+
+// What an owner that shows the list elsewhere learns from each change.
+TEST(StringList, OnChangeRunsOnceAndSaysWhatChanged) {
+  static int calls;
+  static TStringListChange seen;
+  const struct {
+    const char* name;
+    void (*change)(TStringList&);
+    int calls;
+    TStringListChange expected;
+  } cases[] = {
+      {"Add", [](TStringList& l) { l.Add("S"); }, 1, {3, 0, 1, -1}},
+      {"Insert", [](TStringList& l) { l.Insert(1, "S"); }, 1, {1, 0, 1, -1}},
+      {"Insert outside", [](TStringList& l) { l.Insert(3, "S"); }, 0, {}},
+      {"Delete", [](TStringList& l) { l.Delete(2); }, 1, {2, 1, 0, -1}},
+      {"SetStrings", [](TStringList& l) { l.SetStrings(0, "S"); }, 1, {0, 1, 1, -1}},
+      {"Exchange", [](TStringList& l) { l.Exchange(2, 0); }, 1, {2, 1, 1, 0}},
+      {"Clear", [](TStringList& l) { l.Clear(); }, 1, {0, 3, 0, -1}},
+      {"SetText appends", [](TStringList& l) { l.SetText("x\ny"); }, 1, {3, 0, 2, -1}},
+      {"LoadFromFile of no file", [](TStringList& l) { l.LoadFromFile(nullptr); }, 1, {0, 3, 0, -1}},
+      {"Assign", [](TStringList& l) {
+         TStringList other;
+         other.SetText("x\ny\nz\nw");
+         l.Assign(other);
+       }, 1, {0, 3, 4, -1}},
+      {"Assign itself", [](TStringList& l) { l.Assign(l); }, 0, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TStringList list;
+    Fill(list, {"P", "Q", "R"});
+    calls = 0;
+    seen = TStringListChange{};
+    list.OnChange = [](TStringList* l) {
+      ++calls;
+      seen = l->LastChange;
+    };
+    c.change(list);
+    EXPECT_EQ(calls, c.calls);
+    EXPECT_EQ(seen.First, c.expected.First);
+    EXPECT_EQ(seen.Removed, c.expected.Removed);
+    EXPECT_EQ(seen.Added, c.expected.Added);
+    EXPECT_EQ(seen.Second, c.expected.Second);
+  }
+  TStringList source, copy;
+  Fill(source, {"a", "", "c"});
+  copy.Add("old");
+  copy.Assign(source);
+  EXPECT_EQ(StringsOf(copy), (Strings{"a", "", "c"}));
+  EXPECT_NE(copy.Items[0], source.Items[0]) << "copies of its own";
 }
 
 TEST(StringList, ExchangeSwapsTheStringsThemselves) {

@@ -6,7 +6,6 @@
 #include "brimlo/lists/string_list.h"
 
 #include <string>
-#include <vector>
 
 namespace brimlo {
 
@@ -21,8 +20,11 @@ struct TComboBox : ControlFace<TComboBox> {
   TCursor Cursor;
   TFont Font;
   // The strings of the list. Change them through the list's own operations
-  // (Items.Add, Insert, Delete, Clear, SetText...): the window follows each
-  // change at once. Items.OnChange belongs to the combo box.
+  // (Items.Add, Insert, Delete, Clear, SetText, Assign...): the window
+  // follows each change at once, at the cost of the strings it touched.
+  // Strings that anyone adds to or deletes from the window with the
+  // system's messages (this program or another) show in Items at once.
+  // Items.OnChange belongs to the combo box.
   TStringList Items;
   int ItemIndex = -1;
   int Style = ComboDropDown;
@@ -32,8 +34,7 @@ struct TComboBox : ControlFace<TComboBox> {
   // After the user picked another item or edited the text (Text then reads
   // the new text); setting ItemIndex or Text in code raises nothing.
   void (*OnChange)(TComboBox* box) = nullptr;
-  // What the window holds now, and the item being picked while OnChange runs.
-  std::vector<std::string> Shown;
+  // The item being picked while OnChange runs.
   int Picking = -1;
 
   static constexpr const char* WindowClassName = "TComboBox";

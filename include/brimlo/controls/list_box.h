@@ -6,7 +6,6 @@
 #include "brimlo/lists/string_list.h"
 
 #include <string>
-#include <vector>
 
 namespace brimlo {
 
@@ -16,8 +15,11 @@ struct TListBox : ControlFace<TListBox> {
   TCursor Cursor;
   TFont Font;
   // The strings shown. Change them through the list's own operations
-  // (Items.Add, Insert, Delete, Clear, SetText...): the window follows each
-  // change at once. Items.OnChange belongs to the list box.
+  // (Items.Add, Insert, Delete, Clear, SetText, Assign...): the window
+  // follows each change at once, at the cost of the strings it touched.
+  // Strings that anyone adds to or deletes from the window with the
+  // system's messages (this program or another) show in Items at once.
+  // Items.OnChange belongs to the list box.
   TStringList Items;
   int ItemIndex = -1;
   int Sorted = 0;
@@ -27,8 +29,6 @@ struct TListBox : ControlFace<TListBox> {
   void (*OnChange)(TListBox* box) = nullptr;
   // After a double click on an item.
   void (*OnDblClick)(TListBox* box) = nullptr;
-  // What the window holds now.
-  std::vector<std::string> Shown;
 
   static constexpr const char* WindowClassName = "TListBox";
 

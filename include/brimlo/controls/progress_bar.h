@@ -28,12 +28,14 @@ struct TProgressBar : ControlFace<TProgressBar> {
   TProgressBar& operator=(const TProgressBar&) = delete;
 
   // Setting Min above Max (or Max below Min) moves the other bound along.
-  // Position stays within them.
-  int GetMin() const { return Min; }
+  // Position stays within them. Min, Max and Position read back from the
+  // window, so they tell a range or position that someone else set with the
+  // system's messages (this program or another).
+  int GetMin();
   void SetMin(int value);
-  int GetMax() const { return Max; }
+  int GetMax();
   void SetMax(int value);
-  // Read back from the window; kept within Min .. Max.
+  // Kept within Min .. Max.
   int GetPosition();
   void SetPosition(int value);
   int GetStep() const { return Step; }

@@ -37,7 +37,10 @@ struct TFileDialog {
   void SetFileName(const char* value) { FileName = StrOrEmpty(value); }
   std::string GetFilter() const { return Filter; }
   // Description and pattern pairs separated by '|'; several patterns in one
-  // pair by ';'. A description without its pattern is dropped.
+  // pair by ';'. A pair with an empty description shows its pattern as its
+  // description; a pair with an empty pattern, and a description without
+  // its pattern, are left out. FilterIndex still counts every pair of
+  // Filter.
   void SetFilter(const char* value) { Filter = StrOrEmpty(value); }
   int GetFilterIndex() const { return FilterIndex; }
   void SetFilterIndex(int value) { FilterIndex = value; }

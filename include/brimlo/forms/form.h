@@ -149,7 +149,8 @@ struct TForm : ControlFace<TForm> {
   // keys as RunMessageLoop does (IsFormMessage).
   int ShowModal();
   // The accelerator table of MainMenu's enabled items that have a ShortCut
-  // (and a command id, own or automatic), made anew whenever those differ from the last call; null
+  // (and a command id, own or automatic) and lie in no disabled drop-down,
+  // made anew whenever those differ from the last call; null
   // when there are none. IsFormMessage calls it on each key press.
   HACCEL UpdateAccelerators();
   // Enabled := 0 / 1 on every other top-level window of this thread that is

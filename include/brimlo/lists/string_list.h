@@ -6,6 +6,18 @@
 
 namespace brimlo {
 
+// What one change of a string list did, for its OnChange: the Removed
+// strings from First on gave way to the Added strings now at First on; an
+// Exchange also replaced the one string at Second (-1 for none). An owner
+// that shows the list elsewhere follows a change at the cost of the strings
+// it touched.
+struct TStringListChange {
+  int First = 0;
+  int Removed = 0;
+  int Added = 0;
+  int Second = -1;
+};
+
 struct TStringList {
   int Count = 0;
   char** Items = nullptr;  // Capacity slots, the first Count used; each string its length plus one bytes
@@ -15,9 +27,11 @@ struct TStringList {
   // is used, and an empty list holds no array.
   int Capacity = 0;
   // Runs once after each call that changes the strings (SetStrings, Add,
-  // Insert, Delete, Exchange, SetText), and after every Clear and
-  // LoadFromFile; never from the destructor.
+  // Insert, Delete, Exchange, SetText, Assign), and after every Clear and
+  // LoadFromFile; never from the destructor. LastChange then says what
+  // changed.
   void (*OnChange)(TStringList* list) = nullptr;
+  TStringListChange LastChange;
 
   TStringList() = default;
   ~TStringList();
@@ -39,6 +53,9 @@ struct TStringList {
   // Byte for byte, case matters; -1 when absent.
   int IndexOf(const char* value) const;
   void Clear();
+  // Replaces the strings by copies of source's, with one OnChange (none
+  // when source is this list).
+  void Assign(const TStringList& source);
 
   // Every string followed by a line feed.
   std::string GetText();

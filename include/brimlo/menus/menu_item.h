@@ -67,7 +67,8 @@ struct TMenuItem : MenuContainer<TMenuItem> {
   // item's OnClick once per key press, through the form's accelerator table
   // (RunMessageLoop and ShowModal translate it), while the item is Enabled
   // and is no drop-down of further items. Any key press reaches the focused
-  // control instead while the item is disabled.
+  // control instead while the item is disabled or lies in a disabled
+  // drop-down (at any depth).
   int GetShortCut() const { return ShortCut; }
   void SetShortCut(int value);
   int GetChecked() const { return Checked; }

@@ -4,7 +4,12 @@
 // named "TButton" (caption "hostile"), posts messages that name it to the
 // form, and stops answering for two seconds before it ends.
 //   brimlo_hostile FORM BUTTON_A BUTTON_B   (window handles in hexadecimal)
+// Given a list box holding a, b, c, d, a combo box holding the same and a
+// progress bar, it changes their strings, selections and range behind the
+// backs of their records instead:
+//   brimlo_hostile lists LISTBOX COMBOBOX PROGRESSBAR
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdlib>
 
@@ -19,9 +24,25 @@ void Send(HWND to, UINT msg, WPARAM wParam, LPARAM lParam) {
   SendMessageTimeoutA(to, msg, wParam, lParam, SMTO_BLOCK, 2000, &answer);
 }
 
+// a, b, c, d becomes b, c, zz, d with zz selected; the combo box also gets
+// "end" at its end.
+int ChangeLists(HWND list, HWND combo, HWND bar) {
+  Send(list, LB_DELETESTRING, 0, 0);
+  Send(list, LB_INSERTSTRING, 2, reinterpret_cast<LPARAM>("zz"));
+  Send(list, LB_SETCURSEL, 2, 0);
+  Send(combo, CB_DELETESTRING, 0, 0);
+  Send(combo, CB_INSERTSTRING, 2, reinterpret_cast<LPARAM>("zz"));
+  Send(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("end"));
+  Send(combo, CB_SETCURSEL, 2, 0);
+  Send(bar, PBM_SETRANGE32, 0, 1000);
+  Send(bar, PBM_SETPOS, 700, 0);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 5 && lstrcmpA(argv[1], "lists") == 0) return ChangeLists(Arg(argv[2]), Arg(argv[3]), Arg(argv[4]));
   if (argc < 4) return 2;
   const HWND form = Arg(argv[1]), a = Arg(argv[2]), b = Arg(argv[3]);
   const WPARAM clickA = MAKEWPARAM(GetDlgCtrlID(a), BN_CLICKED);
