@@ -1,9 +1,10 @@
 #include "core/window_proc.h"
 
+#include "core/lock.h"
+
 #include "lists/report.h"
 
 #include <atomic>
-#include <mutex>
 #include <cstdint>
 #include <cstdlib>
 
@@ -18,7 +19,7 @@ namespace {
 constexpr int MaxClasses = 32;
 const KindClass* g_classes[MaxClasses];
 std::atomic<int> g_classCount{0};
-std::mutex g_classLock;
+SRWLOCK g_classLock = SRWLOCK_INIT;
 
 // Called with g_classLock held.
 void Remember(const KindClass& kind) {
@@ -174,7 +175,7 @@ ATOM RegisterSuperclass(KindClass& kind, const char* className, const char* syst
   InitCommonControlsOnce();
   // One thread at a time: two threads making their first button together
   // would both try to register the class.
-  std::lock_guard<std::mutex> lock(g_classLock);
+  Hold lock(g_classLock);
   WNDCLASSEXA wc{};
   wc.cbSize = sizeof(WNDCLASSEXA);
   if (!GetClassInfoExA(nullptr, systemClass, &wc)) return 0;
@@ -196,7 +197,7 @@ ATOM RegisterSuperclass(KindClass& kind, const char* className, const char* syst
 }
 
 ATOM RegisterOwnClass(KindClass& kind, WNDCLASSEXA& wc) {
-  std::lock_guard<std::mutex> lock(g_classLock);
+  Hold lock(g_classLock);
   WNDCLASSEXA existing{};
   existing.cbSize = sizeof(WNDCLASSEXA);
   if (BOOL found = GetClassInfoExA(wc.hInstance, wc.lpszClassName, &existing))

@@ -1,5 +1,7 @@
 #include "core/shared_gdi.h"
 
+#include "core/lock.h"
+
 #include "lists/report.h"
 
 #include <cstdint>
@@ -64,7 +66,7 @@ Key BrushKey(COLORREF color) {
 
 template <class Make>
 HGDIOBJ Share(const Key& key, Make make) {
-  AcquireSRWLockExclusive(&g_lock);
+  Hold hold(g_lock);
   if (!g_table) g_table = new Table;
   HGDIOBJ object = nullptr;
   auto found = g_table->find(key);
@@ -74,7 +76,6 @@ HGDIOBJ Share(const Key& key, Make make) {
   } else if ((object = Checked(make(), FailureGdiObject)) != nullptr) {
     g_table->emplace(key, Entry{object, 1});
   }
-  ReleaseSRWLockExclusive(&g_lock);
   return object;
 }
 
@@ -105,8 +106,9 @@ void Unshare(HGDIOBJ object) {
   else
     return;
   HGDIOBJ gone = nullptr;
-  AcquireSRWLockExclusive(&g_lock);
-  if (g_table) {
+  {
+    Hold hold(g_lock);
+    if (!g_table) return;
     auto found = g_table->find(key);
     // Should the system describe an object otherwise than it was made, the
     // handle still finds its entry.
@@ -117,15 +119,12 @@ void Unshare(HGDIOBJ object) {
       g_table->erase(found);
     }
   }
-  ReleaseSRWLockExclusive(&g_lock);
   if (gone) DeleteObject(gone);
 }
 
 int SharedObjectCount() {
-  AcquireSRWLockShared(&g_lock);
-  int count = g_table ? static_cast<int>(g_table->size()) : 0;
-  ReleaseSRWLockShared(&g_lock);
-  return count;
+  Hold hold(g_lock, true);
+  return g_table ? static_cast<int>(g_table->size()) : 0;
 }
 
 }  // namespace brimlo

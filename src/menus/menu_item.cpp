@@ -4,10 +4,10 @@
 #include "menus/menu_list.h"
 
 #include "core/liveness.h"
+#include "core/lock.h"
 #include "lists/report.h"
 
 #include <bitset>
-#include <mutex>
 
 namespace brimlo {
 
@@ -19,12 +19,12 @@ namespace {
 // so that items at namespace scope in any file can take one.
 struct IdPool {
   static constexpr int Size = TMenuItem::LastAutomaticId - TMenuItem::FirstAutomaticId + 1;
-  std::mutex Lock;
+  SRWLOCK Lock = SRWLOCK_INIT;
   std::bitset<Size> Taken;
   int Next = 0;
 
   int Take() {
-    std::lock_guard<std::mutex> hold(Lock);
+    Hold hold(Lock);
     for (int n = 0; n < Size; ++n) {
       int i = (Next + n) % Size;
       if (Taken[i]) continue;
@@ -36,7 +36,7 @@ struct IdPool {
   }
   void GiveBack(int id) {
     if (id < TMenuItem::FirstAutomaticId || id > TMenuItem::LastAutomaticId) return;
-    std::lock_guard<std::mutex> hold(Lock);
+    Hold hold(Lock);
     Taken[id - TMenuItem::FirstAutomaticId] = false;
   }
 };
