@@ -2,10 +2,13 @@
 // menu doing the same: each entry inserted with its caption, id and item
 // data, each caption changed by position, and the menu destroyed. The items
 // are destroyed both ways users write it: with the menu going first, and
-// each item first (each leaves the menu; raw, each entry is removed).
+// each item first (each leaves the menu; raw, each entry is removed). Both
+// sides use the W menu functions; the raw side formats its captions in
+// UTF-16 itself, the library converts its UTF-8 ones.
 #include "brimlo/menus/popup_menu.h"
 
 #include <cstdio>
+#include <cwchar>
 #include <memory>
 
 #include "timing.h"
@@ -20,6 +23,12 @@ constexpr int Rounds = 31;
 const char* CaptionOf(int i, const char* word) {
   static char text[32];
   std::snprintf(text, sizeof text, "%s %d", word, i);
+  return text;
+}
+
+const wchar_t* WideCaptionOf(int i, const wchar_t* word) {
+  static wchar_t text[32];
+  std::swprintf(text, sizeof text / sizeof text[0], L"%ls %d", word, i);
   return text;
 }
 
@@ -45,22 +54,22 @@ struct RawMenu {
   void Build() {
     menu = CreatePopupMenu();
     for (int i = 0; i < Items; ++i) {
-      MENUITEMINFOA info{};
+      MENUITEMINFOW info{};
       info.cbSize = sizeof info;
       info.fMask = MIIM_STRING | MIIM_ID | MIIM_DATA;
       info.wID = 1001 + i;
       info.dwItemData = static_cast<ULONG_PTR>(i);
-      info.dwTypeData = const_cast<char*>(CaptionOf(i, "item"));
-      InsertMenuItemA(menu, static_cast<UINT>(i), TRUE, &info);
+      info.dwTypeData = const_cast<wchar_t*>(WideCaptionOf(i, L"item"));
+      InsertMenuItemW(menu, static_cast<UINT>(i), TRUE, &info);
     }
   }
   void Caption() {
     for (int i = 0; i < Items; ++i) {
-      MENUITEMINFOA info{};
+      MENUITEMINFOW info{};
       info.cbSize = sizeof info;
       info.fMask = MIIM_STRING;
-      info.dwTypeData = const_cast<char*>(CaptionOf(i, "caption"));
-      SetMenuItemInfoA(menu, static_cast<UINT>(i), TRUE, &info);
+      info.dwTypeData = const_cast<wchar_t*>(WideCaptionOf(i, L"caption"));
+      SetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &info);
     }
   }
 };

@@ -3,6 +3,7 @@
 #include "core/lock.h"
 
 #include "lists/report.h"
+#include "lists/wide_text.h"
 
 #include <atomic>
 #include <cstdint>
@@ -237,7 +238,7 @@ TControl* ControlOfWindow(HWND hwnd) {
 }
 
 void ShowUnlinkedBox(const char* caption) {
-  MessageBoxA(nullptr, "Unlinked object.", caption, MB_ICONERROR);
+  MessageBoxW(nullptr, L"Unlinked object.", WideFromAnsi(caption).c_str(), MB_ICONERROR);
 }
 
 void BindWindow(const KindClass& kind, TControl* control, HWND hwnd) {

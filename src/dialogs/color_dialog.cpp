@@ -9,13 +9,13 @@ TColorDialog::TColorDialog() {
 }
 
 bool TColorDialog::Execute() {
-  CHOOSECOLORA cc{};
+  CHOOSECOLORW cc{};
   cc.lStructSize = sizeof cc;
   cc.hwndOwner = Owner && Owner->Handle ? Owner->Handle : GetActiveWindow();
   cc.rgbResult = Color;
   cc.lpCustColors = CustomColors;
   cc.Flags = (Options | CC_RGBINIT) & ~static_cast<DWORD>(CC_ENABLEHOOK | CC_ENABLETEMPLATE | CC_ENABLETEMPLATEHANDLE);
-  if (!ChooseColorA(&cc)) return false;
+  if (!ChooseColorW(&cc)) return false;
   Color = cc.rgbResult;
   return true;
 }

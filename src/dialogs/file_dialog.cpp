@@ -1,12 +1,14 @@
 #include "brimlo/dialogs/file_dialog.h"
 
+#include "lists/wide_text.h"
+
 #include <vector>
 
 namespace brimlo {
 
 namespace {
 
-// Room for any path the dialog can give, in UTF-8 as well.
+// Room for any path the dialog can give.
 constexpr size_t kFileNameRoom = 32768;
 
 // A pair of a filter that the dialog shows, and its number (from 1) among
@@ -64,28 +66,33 @@ HWND OwnerWindow(TControl* owner) { return owner && owner->Handle ? owner->Handl
 }  // namespace
 
 bool TFileDialog::Run(bool save) {
-  std::vector<char> name(kFileNameRoom, '\0');
-  FileName.copy(name.data(), name.size() - 1);
+  // Every text crosses in UTF-16, the filter with its NULs.
+  std::vector<wchar_t> name(kFileNameRoom, L'\0');
+  CopyWide(WideFromAnsi(FileName.c_str()), name.data(), name.size());
   const std::vector<FilterPair> pairs = FilterPairs(Filter);
-  std::vector<char> filter = SystemFilter(pairs);
-  std::string ext = !DefaultExt.empty() && DefaultExt[0] == '.' ? DefaultExt.substr(1) : DefaultExt;
+  const std::vector<char> narrowFilter = SystemFilter(pairs);
+  const std::wstring filter = WideFromAnsi(narrowFilter.data(), narrowFilter.size());
+  const std::wstring ext = WideFromAnsi(!DefaultExt.empty() && DefaultExt[0] == '.' ? DefaultExt.c_str() + 1
+                                                                                    : DefaultExt.c_str());
+  const std::wstring initialDir = WideFromAnsi(InitialDir.c_str());
+  const std::wstring title = WideFromAnsi(Title.c_str());
 
-  OPENFILENAMEA ofn{};
+  OPENFILENAMEW ofn{};
   ofn.lStructSize = sizeof ofn;
   ofn.hwndOwner = OwnerWindow(Owner);
-  ofn.lpstrFilter = filter.size() > 2 ? filter.data() : nullptr;
+  ofn.lpstrFilter = filter.size() > 2 ? filter.c_str() : nullptr;
   ofn.nFilterIndex = ShownIndex(pairs, FilterIndex);
   ofn.lpstrFile = name.data();
   ofn.nMaxFile = static_cast<DWORD>(name.size());
-  ofn.lpstrInitialDir = InitialDir.empty() ? nullptr : InitialDir.c_str();
-  ofn.lpstrTitle = Title.empty() ? nullptr : Title.c_str();
+  ofn.lpstrInitialDir = initialDir.empty() ? nullptr : initialDir.c_str();
+  ofn.lpstrTitle = title.empty() ? nullptr : title.c_str();
   ofn.lpstrDefExt = ext.empty() ? nullptr : ext.c_str();
   // Multiple selection would hand back a list this object has no room for.
   ofn.Flags = (Options | FileDialogAlways) & ~static_cast<DWORD>(OFN_ALLOWMULTISELECT | OFN_ENABLEHOOK |
                                                                   OFN_ENABLETEMPLATE | OFN_ENABLETEMPLATEHANDLE);
-  BOOL chosen = save ? GetSaveFileNameA(&ofn) : GetOpenFileNameA(&ofn);
+  BOOL chosen = save ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn);
   if (!chosen) return false;
-  FileName = name.data();
+  FileName = AnsiFromWide(name.data());
   if (ofn.nFilterIndex >= 1 && ofn.nFilterIndex <= pairs.size()) FilterIndex = pairs[ofn.nFilterIndex - 1].Number;
   return true;
 }

@@ -3,6 +3,7 @@
 #include "brimlo/graphics/canvas.h"
 #include "lists/file_save.h"
 #include "lists/report.h"
+#include "lists/wide_text.h"
 
 #include <algorithm>
 
@@ -48,7 +49,6 @@ BITMAP DescriptionOf(HBITMAP h) {
   return bm;
 }
 
-const char* NonNull(const char* s) { return s ? s : ""; }
 
 // A device-dependent bitmap of h's size and depth holding h's pixels, or null.
 // The pixels travel through GetDIBits/SetDIBits, which, unlike selecting h into
@@ -201,36 +201,38 @@ void TBitmap::MakeMask(HDC dc) {
   SetMask(mask);
 }
 
-void TBitmap::LoadFromFile(const char* name) {
+bool TBitmap::LoadFromFile(const char* name) {
   const UINT flags = kLoadFromFile | (Transparent ? kLoadTransparent : 0);
-  Replace(static_cast<HBITMAP>(
-      Checked(LoadImageA(nullptr, NonNull(name), IMAGE_BITMAP, 0, 0, flags), FailureFileRead)));
+  Replace(static_cast<HBITMAP>(Checked(
+      LoadImageW(nullptr, WideFromAnsi(name).c_str(), IMAGE_BITMAP, 0, 0, flags), FailureFileRead)));
   Changed(true);
+  return Handle != nullptr;
 }
 
 void TBitmap::LoadFromResource(const char* name) {
   const UINT flags = kCopyFromResource | (Transparent ? kLoadTransparent : 0);
   Replace(static_cast<HBITMAP>(Checked(
-      LoadImageA(GetModuleHandleA(nullptr), NonNull(name), IMAGE_BITMAP, 0, 0, flags), FailureFileRead)));
+      LoadImageW(GetModuleHandleW(nullptr), WideFromAnsi(name).c_str(), IMAGE_BITMAP, 0, 0, flags),
+      FailureFileRead)));
   Changed(true);
 }
 
 void TBitmap::Load(const char* name) {
-  if (FindResourceA(GetModuleHandleA(nullptr), NonNull(name), MAKEINTRESOURCEA(2)))  // RT_BITMAP
+  if (FindResourceW(GetModuleHandleW(nullptr), WideFromAnsi(name).c_str(), MAKEINTRESOURCEW(2)))  // RT_BITMAP
     LoadFromResource(name);
   else
     LoadFromFile(name);
 }
 
-void TBitmap::SaveToFile(const char* name) {
+bool TBitmap::SaveToFile(const char* name) {
   // The image's own size, not the fields, which an application may have set.
   const BITMAP bm = DescriptionOf(Handle);
-  if (bm.bmWidth <= 0 || bm.bmHeight <= 0) return;
+  if (bm.bmWidth <= 0 || bm.bmHeight <= 0) return false;
   const uint64_t stride64 = (static_cast<uint64_t>(bm.bmWidth) * 3 + 3) & ~uint64_t(3);
   const uint64_t imageSize64 = stride64 * static_cast<uint64_t>(bm.bmHeight);
   constexpr uint32_t kHeaderSize = 54;
   // The format's sizes are 32-bit; within them, so is every size below.
-  if (imageSize64 > UINT32_MAX - kHeaderSize) return;
+  if (imageSize64 > UINT32_MAX - kHeaderSize) return false;
   const size_t stride = static_cast<size_t>(stride64);
   const size_t imageSize = static_cast<size_t>(imageSize64);
 
@@ -238,7 +240,7 @@ void TBitmap::SaveToFile(const char* name) {
   std::unique_ptr<unsigned char[]> file(new (std::nothrow) unsigned char[kHeaderSize + imageSize]);
   if (!file) {
     ReportFailure(FailureFileWrite, ERROR_NOT_ENOUGH_MEMORY);
-    return;
+    return false;
   }
   unsigned char* const rows = file.get() + kHeaderSize;
   BITMAPINFO info{};
@@ -252,7 +254,7 @@ void TBitmap::SaveToFile(const char* name) {
   const int lines =
       GetDIBits(dc, Handle, 0, static_cast<UINT>(bm.bmHeight), rows, &info, DIB_RGB_COLORS);
   DeleteDC(dc);
-  if (lines != bm.bmHeight) return;
+  if (lines != bm.bmHeight) return false;
   // The row ends are zero in the file; GetDIBits does not promise that.
   const size_t used = static_cast<size_t>(bm.bmWidth) * 3;
   for (size_t y = 0; y < static_cast<size_t>(bm.bmHeight); ++y)
@@ -273,7 +275,7 @@ void TBitmap::SaveToFile(const char* name) {
 
   // A short file would be a broken image: the old file stays until the new
   // one is complete.
-  SaveFileReplacing(NonNull(name), reinterpret_cast<const char*>(file.get()), kHeaderSize + imageSize);
+  return SaveFileReplacing(name, reinterpret_cast<const char*>(file.get()), kHeaderSize + imageSize);
 }
 
 void TBitmap::Assign(const TBitmap& source) {

@@ -2,7 +2,7 @@
 #include "lists/report.h"
 
 #include "brimlo/graphics/bitmap.h"
-#include "core/wide_text.h"
+#include "lists/wide_text.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,5 +1,6 @@
 #include "brimlo/graphics/cursor.h"
 #include "lists/report.h"
+#include "lists/wide_text.h"
 
 #include "brimlo/core/control.h"
 
@@ -9,16 +10,16 @@ namespace brimlo {
 
 namespace {
 
-// Step common to every load: LoadImageA by file or by resource name (the
+// Step common to every load: LoadImageW by file or by resource name (the
 // previous handle is replaced, not released), the sizes from the colour
 // bitmap and, for a cursor, the hot spot; then the notice.
 template <class Kind>
 void LoadInto(Kind& k, const char* name, bool fromFile) {
   constexpr bool isCursor = std::is_same<Kind, TCursor>::value;
   const UINT type = isCursor ? IMAGE_CURSOR : IMAGE_ICON;
-  HANDLE h = Checked(fromFile ? LoadImageA(nullptr, StrOrEmpty(name), type, 0, 0, LR_LOADFROMFILE)
-                              : LoadImageA(GetModuleHandleA(nullptr), StrOrEmpty(name), type, 0, 0,
-                                           LR_COPYFROMRESOURCE),
+  const std::wstring wide = WideFromAnsi(name);
+  HANDLE h = Checked(fromFile ? LoadImageW(nullptr, wide.c_str(), type, 0, 0, LR_LOADFROMFILE)
+                              : LoadImageW(GetModuleHandleW(nullptr), wide.c_str(), type, 0, 0, LR_COPYFROMRESOURCE),
                      FailureFileRead);
   k.Handle = static_cast<decltype(k.Handle)>(h);
   ICONINFO info{};
@@ -37,8 +38,8 @@ void LoadInto(Kind& k, const char* name, bool fromFile) {
   if (k.OnChange) k.OnChange(&k);
 }
 
-bool HasResource(const char* name, LPCSTR groupType) {
-  return FindResourceA(GetModuleHandleA(nullptr), StrOrEmpty(name), groupType) != nullptr;
+bool HasResource(const char* name, LPCWSTR groupType) {
+  return FindResourceW(GetModuleHandleW(nullptr), WideFromAnsi(name).c_str(), groupType) != nullptr;
 }
 
 // The system's arrow and application icon are shared handles that the
@@ -77,7 +78,7 @@ TIcon::~TIcon() {
 template <class Kind>
 void ImageFace<Kind>::Load(const char* name) {
   // RT_GROUP_CURSOR or RT_GROUP_ICON
-  const LPCSTR group = std::is_same<Kind, TCursor>::value ? MAKEINTRESOURCEA(12) : MAKEINTRESOURCEA(14);
+  const LPCWSTR group = std::is_same<Kind, TCursor>::value ? MAKEINTRESOURCEW(12) : MAKEINTRESOURCEW(14);
   if (HasResource(name, group))
     LoadFromResource(name);
   else

@@ -5,9 +5,8 @@
 
 #include "brimlo/core/control.h"
 #include "core/shared_gdi.h"
-#include "core/wide_text.h"
+#include "lists/wide_text.h"
 
-#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cwchar>
@@ -35,12 +34,7 @@ LOGFONTW DescribeFont(const TFont& f) {
   lf.lfUnderline = static_cast<BYTE>(f.Underline);
   lf.lfStrikeOut = static_cast<BYTE>(f.StrikeOut);
   lf.lfCharSet = DEFAULT_CHARSET;
-  // At most 31 units, so the zeroed field always ends with its NUL, and never
-  // half of a surrogate pair.
-  const std::wstring name = WideFromAnsi(f.Name.c_str());
-  size_t units = std::min<size_t>(name.size(), LF_FACESIZE - 1);
-  if (units < name.size() && IS_HIGH_SURROGATE(name[units - 1])) --units;
-  name.copy(lf.lfFaceName, units);
+  CopyWide(WideFromAnsi(f.Name.c_str()), lf.lfFaceName, LF_FACESIZE);
   return lf;
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 
 #ifdef _WIN32
+#include "lists/wide_text.h"
+
 #include <windows.h>
 #endif
 
@@ -16,7 +18,6 @@ namespace {
 
 constexpr int MaxTemporaryNames = 100;
 
-std::string TemporaryName(const char* name, int n) { return std::string(name) + ".~" + std::to_string(n); }
 
 bool Fail(unsigned long error) {
   ReportFailure(FailureFileWrite, error);
@@ -29,11 +30,12 @@ bool Fail(unsigned long error) {
 
 bool SaveFileReplacing(const char* name, const char* data, std::size_t size) {
   if (!name || !*name) return Fail(ERROR_INVALID_NAME);
-  std::string temporary;
+  const std::wstring target = WideFromAnsi(name);
+  std::wstring temporary;
   HANDLE file = INVALID_HANDLE_VALUE;
   for (int n = 0; n < MaxTemporaryNames && file == INVALID_HANDLE_VALUE; ++n) {
-    temporary = TemporaryName(name, n);
-    file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    temporary = target + L".~" + std::to_wstring(n);
+    file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) return Fail(GetLastError());
   }
   if (file == INVALID_HANDLE_VALUE) return Fail(GetLastError());
@@ -52,12 +54,14 @@ bool SaveFileReplacing(const char* name, const char* data, std::size_t size) {
   }
   if (!error && !FlushFileBuffers(file)) error = GetLastError();
   if (!CloseHandle(file) && !error) error = GetLastError();
-  if (!error && !MoveFileExA(temporary.c_str(), name, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+  if (!error && !MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     error = GetLastError();
   if (!error) return true;
-  DeleteFileA(temporary.c_str());
+  DeleteFileW(temporary.c_str());
   return Fail(error);
 }
+
+std::FILE* OpenForReading(const char* name) { return _wfopen(WideFromAnsi(name).c_str(), L"rb"); }
 
 #else
 
@@ -66,7 +70,7 @@ bool SaveFileReplacing(const char* name, const char* data, std::size_t size) {
   std::string temporary;
   std::FILE* file = nullptr;
   for (int n = 0; n < MaxTemporaryNames && !file; ++n) {
-    temporary = TemporaryName(name, n);
+    temporary = std::string(name) + ".~" + std::to_string(n);
     file = std::fopen(temporary.c_str(), "wbx");
     if (!file && errno != EEXIST) return Fail(LastSystemError());
   }
@@ -82,6 +86,8 @@ bool SaveFileReplacing(const char* name, const char* data, std::size_t size) {
   std::remove(temporary.c_str());
   return Fail(error);
 }
+
+std::FILE* OpenForReading(const char* name) { return std::fopen(name, "rb"); }
 
 #endif
 

@@ -1,8 +1,10 @@
 // Inside the library: the one way a save reaches the disk, shared by the
-// string list and the bitmap.
+// string list and the bitmap, and the string list's opening of a file to
+// read. On Windows both hand the name to the system in UTF-16.
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 
 namespace brimlo {
 
@@ -13,5 +15,10 @@ namespace brimlo {
 // name is left as it was, FailureFileWrite is reported and the answer is
 // false.
 bool SaveFileReplacing(const char* name, const char* data, std::size_t size);
+
+// name (in the process code page) opened to read bytes, or null with the
+// system's error left for LastSystemError. Binary: the reader finds the line
+// ends, the same on every platform, and a Ctrl-Z byte ends nothing early.
+std::FILE* OpenForReading(const char* name);
 
 }  // namespace brimlo

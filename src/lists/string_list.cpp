@@ -209,21 +209,20 @@ void TStringList::SetText(const char* value) {
   }
 }
 
-void TStringList::LoadFromFile(const char* fileName) {
+bool TStringList::LoadFromFile(const char* fileName) {
   const int removed = Count;
   FreeAll(*this);
   if (!fileName) {
     Changed(*this, 0, removed, 0);
-    return;
+    return false;
   }
-  // Binary: the line ends are recognised here, the same on every platform,
-  // and a Ctrl-Z byte does not end the file early.
-  std::FILE* file = std::fopen(fileName, "rb");
+  std::FILE* file = OpenForReading(fileName);
   if (!file) {
     ReportFailure(FailureFileRead, LastSystemError());
     Changed(*this, 0, removed, 0);
-    return;
+    return false;
   }
+  bool whole = true;
   try {
     std::vector<char> buffer(1 << 16);
     std::string line;      // bytes of a line that runs past a buffer's end
@@ -261,15 +260,20 @@ void TStringList::LoadFromFile(const char* fileName) {
     if (!line.empty()) AppendBytes(*this, line.data(), line.size());
   } catch (const std::exception&) {
     // Out of memory: the list keeps the lines read so far.
+    whole = false;
   }
   // A read that broke off keeps the lines read so far, and says so.
-  if (std::ferror(file)) ReportFailure(FailureFileRead, LastSystemError());
+  if (std::ferror(file)) {
+    ReportFailure(FailureFileRead, LastSystemError());
+    whole = false;
+  }
   std::fclose(file);
   Changed(*this, 0, removed, Count);
+  return whole;
 }
 
-void TStringList::SaveToFile(const char* fileName) const {
-  if (!fileName) return;
+bool TStringList::SaveToFile(const char* fileName) const {
+  if (!fileName) return false;
   std::string bytes;
   try {
     std::size_t total = 0;
@@ -282,9 +286,9 @@ void TStringList::SaveToFile(const char* fileName) const {
   } catch (const std::exception&) {
     // Out of memory: nothing is written, the old file stays.
     ReportFailure(FailureFileWrite, 0);
-    return;
+    return false;
   }
-  SaveFileReplacing(fileName, bytes.data(), bytes.size());
+  return SaveFileReplacing(fileName, bytes.data(), bytes.size());
 }
 
 }  // namespace brimlo

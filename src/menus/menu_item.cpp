@@ -6,6 +6,7 @@
 #include "core/liveness.h"
 #include "core/lock.h"
 #include "lists/report.h"
+#include "lists/wide_text.h"
 
 #include <bitset>
 
@@ -85,10 +86,9 @@ TMenuItem::~TMenuItem() {
   Count = 0;
 }
 
-void TMenuItem::FillItemInfo(MENUITEMINFOA& info, std::string& text) const {
-  text = Caption;
+void TMenuItem::FillItemInfo(MENUITEMINFOW& info, std::wstring& text) const {
   std::string keys = IsSeparator(*this) ? std::string() : ShortCutToText(ShortCut);
-  if (!keys.empty()) text += "\t" + keys;
+  text = WideFromAnsi(keys.empty() ? Caption.c_str() : (Caption + "\t" + keys).c_str());
   info.cbSize = ItemInfoSize;
   info.fMask = MIIM_STATE | MIIM_TYPE | MIIM_DATA | (SubMenu ? MIIM_SUBMENU : MIIM_ID);
   info.fType = (IsSeparator(*this) ? MFT_SEPARATOR : MFT_STRING) | (RadioItem ? MFT_RADIOCHECK : 0);
@@ -97,7 +97,7 @@ void TMenuItem::FillItemInfo(MENUITEMINFOA& info, std::string& text) const {
   info.wID = SubMenu ? ~UINT(0) : static_cast<UINT>(CommandId());
   info.hSubMenu = SubMenu;
   info.dwItemData = reinterpret_cast<ULONG_PTR>(this);
-  info.dwTypeData = const_cast<char*>(text.c_str());
+  info.dwTypeData = const_cast<wchar_t*>(text.c_str());
   info.cch = static_cast<UINT>(text.size());
 }
 

@@ -65,10 +65,10 @@ HMENU MenuOf(const TMenuItem& item) {
 
 namespace {
 bool HoldsItem(HMENU menu, int pos, const TMenuItem* item) {
-  MENUITEMINFOA info{};
+  MENUITEMINFOW info{};
   info.cbSize = ItemInfoSize;
   info.fMask = MIIM_DATA;
-  return GetMenuItemInfoA(menu, static_cast<UINT>(pos), TRUE, &info) &&
+  return GetMenuItemInfoW(menu, static_cast<UINT>(pos), TRUE, &info) &&
          info.dwItemData == reinterpret_cast<ULONG_PTR>(item);
 }
 }  // namespace
@@ -92,10 +92,10 @@ int EntryOf(HMENU menu, const TMenuItem* item) {
 void InsertEntry(HMENU menu, const ItemArray& items, int index) {
   int pos = -1;
   for (size_t j = index + 1; j < items.size() && pos < 0; ++j) pos = EntryOf(menu, items[j]);
-  MENUITEMINFOA info{};
-  std::string text;
+  MENUITEMINFOW info{};
+  std::wstring text;
   items[index]->FillItemInfo(info, text);
-  InsertMenuItemA(menu, static_cast<UINT>(pos), TRUE, &info);
+  InsertMenuItemW(menu, static_cast<UINT>(pos), TRUE, &info);
 }
 
 void RemoveEntry(HMENU menu, const TMenuItem* item) {
@@ -104,10 +104,10 @@ void RemoveEntry(HMENU menu, const TMenuItem* item) {
 }
 
 void DescribeEntry(HMENU menu, int pos, const TMenuItem& item) {
-  MENUITEMINFOA info{};
-  std::string text;
+  MENUITEMINFOW info{};
+  std::wstring text;
   item.FillItemInfo(info, text);
-  SetMenuItemInfoA(menu, pos, TRUE, &info);
+  SetMenuItemInfoW(menu, pos, TRUE, &info);
 }
 
 void DetachSubMenus(HMENU menu, const ItemArray& items) {

@@ -16,10 +16,10 @@ namespace menu_detail {
 
 using ItemArray = std::vector<TMenuItem*>;
 
-// MENUITEMINFOA without hbmpItem (44 bytes on 32-bit Windows, 72 on 64-bit):
+// MENUITEMINFOW without hbmpItem (44 bytes on 32-bit Windows, 72 on 64-bit):
 // the system then neither reads nor writes hbmpItem.
-constexpr UINT ItemInfoSize = offsetof(MENUITEMINFOA, hbmpItem);
-static_assert(ItemInfoSize == (sizeof(void*) == 4 ? 44 : 72), "MENUITEMINFOA without hbmpItem");
+constexpr UINT ItemInfoSize = offsetof(MENUITEMINFOW, hbmpItem);
+static_assert(ItemInfoSize == (sizeof(void*) == 4 ? 44 : 72), "MENUITEMINFOW without hbmpItem");
 
 // One container seen from its items. All null when there is none.
 struct List {

@@ -1,5 +1,7 @@
 #include "brimlo/menus/shortcut.h"
 
+#include "lists/wide_text.h"
+
 #include <windows.h>
 
 #include <cctype>
@@ -38,6 +40,8 @@ std::string Trimmed(const std::string& s) {
   return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
+int LayoutKeyOf(const std::string& name);
+
 int KeyOf(const std::string& name) {
   if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
     return std::toupper(static_cast<unsigned char>(name[0]));
@@ -51,7 +55,33 @@ int KeyOf(const std::string& name) {
     }
     if (n >= 1 && n <= FunctionKeys && name[1] != '0') return VK_F1 + n - 1;
   }
-  return 0;
+  return LayoutKeyOf(name);
+}
+
+// Any other key is named by the character it types without Shift in the
+// keyboard layout ("Ö", "Ç", ";"), which the system knows in UTF-16 only.
+int LayoutKeyOf(const std::string& name) {
+  const std::wstring wide = WideFromAnsi(name.c_str());
+  if (wide.size() != 1 || wide[0] <= L' ') return 0;
+  // A letter of either case is its key; a character typed with Shift or
+  // AltGr is none.
+  const wchar_t lower = static_cast<wchar_t>(reinterpret_cast<ULONG_PTR>(
+      CharLowerW(reinterpret_cast<LPWSTR>(static_cast<ULONG_PTR>(wide[0])))));
+  const SHORT scan = VkKeyScanW(lower);
+  if (scan == -1 || (scan & 0xFF00)) return 0;
+  return scan & 0xFF;
+}
+
+std::string LayoutNameOf(int key) {
+  // The top bit marks a dead key; its character names it all the same.
+  const wchar_t typed = static_cast<wchar_t>(MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_CHAR) & 0xFFFF);
+  if (typed <= L' ' || typed == 0x7F || IS_HIGH_SURROGATE(typed) || IS_LOW_SURROGATE(typed)) return std::string();
+  const wchar_t upper = static_cast<wchar_t>(reinterpret_cast<ULONG_PTR>(
+      CharUpperW(reinterpret_cast<LPWSTR>(static_cast<ULONG_PTR>(typed)))));
+  std::string name = AnsiFromWide(&upper, 1);
+  // Only a name that reads back as this key: not a character of the numeric
+  // pad that another key types too, nor one that the code page cannot hold.
+  return LayoutKeyOf(name) == key ? name : std::string();
 }
 
 }  // namespace
@@ -104,6 +134,7 @@ std::string ShortCutToText(int shortCut) {
         name = k.Name;
         break;
       }
+    if (name.empty() && key) name = LayoutNameOf(key);
   }
   if (name.empty()) return std::string();
   std::string text;

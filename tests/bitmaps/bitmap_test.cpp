@@ -65,7 +65,7 @@ TEST(BitmapSave, RowsArePaddedAndStoredBottomUp) {
     const auto px = Expected(c.w, c.h, Pattern);
 
     std::remove(path.c_str());
-    b.SaveToFile(path.c_str());
+    EXPECT_TRUE(b.SaveToFile(path.c_str()));
     const auto f = ReadFileBytes(path);
     ASSERT_EQ(f.size(), c.fileSize);
     EXPECT_EQ(f[0], 'B');
@@ -151,19 +151,19 @@ TEST(BitmapSave, MakesNoFileWithoutImageOrWritablePath) {
     std::fclose(f);
   }
   TBitmap empty;
-  empty.SaveToFile(path.c_str());
+  EXPECT_FALSE(empty.SaveToFile(path.c_str()));
   const auto kept = ReadFileBytes(path);
   EXPECT_EQ(std::string(kept.begin(), kept.end()), "keep");
   std::remove(path.c_str());
-  empty.SaveToFile(path.c_str());
+  EXPECT_FALSE(empty.SaveToFile(path.c_str()));
   EXPECT_FALSE(FileExists(path));
 
   TBitmap b;
   b.SetHandle(MakeBitmap(2, 2, 32, Pattern));
   const std::string nowhere = TempPath("brimlo_no_such_dir\\x.bmp");
-  b.SaveToFile(nowhere.c_str());
+  EXPECT_FALSE(b.SaveToFile(nowhere.c_str()));
   EXPECT_FALSE(FileExists(nowhere));
-  b.SaveToFile(nullptr);  // the empty name: nothing, no crash
+  EXPECT_FALSE(b.SaveToFile(nullptr));  // the empty name: nothing, no crash
 }
 
 TEST(BitmapLoad, MasksThePixelsOfTheTopLeftColour) {
@@ -173,7 +173,7 @@ TEST(BitmapLoad, MasksThePixelsOfTheTopLeftColour) {
     std::function<void(TBitmap&)> load;
   };
   const Case cases[] = {
-      {"LoadFromFile", [&](TBitmap& b) { b.LoadFromFile(file.c_str()); }},
+      {"LoadFromFile", [&](TBitmap& b) { EXPECT_TRUE(b.LoadFromFile(file.c_str())); }},
       {"LoadFromResource", [](TBitmap& b) { b.LoadFromResource("REDCORNER"); }},
       {"Load finds the resource in any case", [](TBitmap& b) { b.Load("redcorner"); }},
       {"Load falls back to the file", [&](TBitmap& b) { b.Load(file.c_str()); }},
@@ -250,9 +250,9 @@ TEST(BitmapLoad, FailedLoadLeavesNoImage) {
     std::function<void(TBitmap&)> load;
   };
   const Case cases[] = {
-      {"missing file", [](TBitmap& b) { b.LoadFromFile("Z:\\no\\such\\image.bmp"); }},
-      {"garbage file", [&](TBitmap& b) { b.LoadFromFile(garbage.c_str()); }},
-      {"cut short", [&](TBitmap& b) { b.LoadFromFile(cut.c_str()); }},
+      {"missing file", [](TBitmap& b) { EXPECT_FALSE(b.LoadFromFile("Z:\\no\\such\\image.bmp")); }},
+      {"garbage file", [&](TBitmap& b) { EXPECT_FALSE(b.LoadFromFile(garbage.c_str())); }},
+      {"cut short", [&](TBitmap& b) { EXPECT_FALSE(b.LoadFromFile(cut.c_str())); }},
       {"missing resource", [](TBitmap& b) { b.LoadFromResource("NOSUCHBITMAP"); }},
       {"Load of neither", [](TBitmap& b) { b.Load("nosuchbitmap.bmp"); }},
       {"null name", [](TBitmap& b) { b.Load(nullptr); }},

@@ -118,25 +118,25 @@ TEST_F(ListFile, LoadHasNoLineLengthLimit) {
 TEST_F(ListFile, LoadOfAMissingFileEmptiesTheList) {
   TStringList list;
   list.Add("held before");
-  list.LoadFromFile(Name().c_str());
+  EXPECT_FALSE(list.LoadFromFile(Name().c_str()));
   EXPECT_EQ(list.Count, 0);
   EXPECT_FALSE(fs::exists(path_));
 
   list.Add("held before");
-  list.LoadFromFile(nullptr);
+  EXPECT_FALSE(list.LoadFromFile(nullptr));
   EXPECT_EQ(list.Count, 0);
 
   // A directory is no text file either.
   fs::create_directory(path_);
   list.Add("held before");
-  list.LoadFromFile(Name().c_str());
+  EXPECT_FALSE(list.LoadFromFile(Name().c_str()));
   EXPECT_EQ(list.Count, 0);
 }
 
 TEST_F(ListFile, LoadReplacesOnEveryCall) {
   TStringList list;
   Write("one\ntwo\n");
-  list.LoadFromFile(Name().c_str());
+  EXPECT_TRUE(list.LoadFromFile(Name().c_str()));
   Write("three");
   list.LoadFromFile(Name().c_str());
   EXPECT_EQ(StringsOf(list), (Strings{"three"}));
@@ -171,10 +171,10 @@ TEST_F(ListFile, SaveThenLoadGivesTheSameList) {
   const Strings lines{"first", "", "  spaced  ", "\t\x1A\xE9", huge, ""};
   TStringList list;
   for (const std::string& s : lines) list.Add(s.c_str());
-  list.SaveToFile(Name().c_str());
+  EXPECT_TRUE(list.SaveToFile(Name().c_str()));
   EXPECT_EQ(fs::file_size(path_), huge.size() + 30);
   TStringList back;
-  back.LoadFromFile(Name().c_str());
+  EXPECT_TRUE(back.LoadFromFile(Name().c_str()));
   EXPECT_TRUE(StringsOf(back) == lines);
 }
 
@@ -183,16 +183,16 @@ TEST_F(ListFile, SaveToAnUnopenablePathChangesNothing) {
   list.Add("A");
 
   const fs::path inMissingDir = path_ / "file.txt";
-  list.SaveToFile(inMissingDir.string().c_str());
+  EXPECT_FALSE(list.SaveToFile(inMissingDir.string().c_str()));
   EXPECT_FALSE(fs::exists(path_));
 
   fs::create_directory(path_);
-  list.SaveToFile(Name().c_str());
+  EXPECT_FALSE(list.SaveToFile(Name().c_str()));
   EXPECT_TRUE(fs::is_directory(path_));
   EXPECT_TRUE(fs::is_empty(path_));
 
-  list.SaveToFile(nullptr);
-  list.SaveToFile("");
+  EXPECT_FALSE(list.SaveToFile(nullptr));
+  EXPECT_FALSE(list.SaveToFile(""));
   EXPECT_EQ(StringsOf(list), (Strings{"A"}));
 }
 

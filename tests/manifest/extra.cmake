@@ -7,3 +7,11 @@ add_custom_command(TARGET ${target} POST_BUILD
     ${CMAKE_CURRENT_SOURCE_DIR}/graphics/images/probe.cur
     ${CMAKE_CURRENT_SOURCE_DIR}/graphics/images/probe.ico
     $<TARGET_FILE_DIR:${target}>)
+# The texts' tests once more in an executable without a manifest: the same
+# calls in the system's ANSI code page.
+add_executable(test_ansi_texts ${CMAKE_CURRENT_SOURCE_DIR}/manifest/texts_test.cpp)
+target_link_libraries(test_ansi_texts PRIVATE brimlo_test_support)
+target_compile_definitions(test_ansi_texts PRIVATE BRIMLO_ANSI_TEXTS)
+gtest_add_tests(TARGET test_ansi_texts SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/manifest/texts_test.cpp
+  TEST_PREFIX "ansi-texts." TEST_LIST ansi_texts_tests)
+set_tests_properties(${ansi_texts_tests} PROPERTIES TIMEOUT ${BRIMLO_TEST_TIMEOUT} RESOURCE_GROUPS wine:1)

@@ -62,16 +62,20 @@ struct TBitmap {
   void MakeMask(HDC dc = nullptr);
 
   // A file or resource that cannot be read as a bitmap leaves no image and is
-  // reported as FailureFileRead.
-  void LoadFromFile(const char* name);
+  // reported as FailureFileRead. Names are in the process code page, any
+  // character that a file name can hold (UTF-8 under the manifest).
+  // LoadFromFile answers whether it loaded an image.
+  bool LoadFromFile(const char* name);
   void LoadFromResource(const char* name);
   // The executable's bitmap resource of that name, else the file.
   void Load(const char* name);
   // Writes a 24-bit BMP; nothing at all when there is no image. The file is
   // written beside the target first and replaces it only once complete: when
   // writing fails (a full disk, a read-only folder or file) the old file is
-  // intact, the new one is gone and FailureFileWrite is reported.
-  void SaveToFile(const char* name);
+  // intact, the new one is gone and FailureFileWrite is reported. Answers
+  // whether the file was written: false also for no image, and for one too
+  // large for the format's 32-bit sizes (neither is reported).
+  bool SaveToFile(const char* name);
 
   void Assign(const TBitmap& source);
   // Takes a copy of h's pixels; h stays the caller's.

@@ -66,15 +66,21 @@ struct TStringList {
 
   // Replaces the contents by the file's lines (ended by CR LF, LF or CR). A
   // file that cannot be opened leaves the list empty (reported as
-  // FailureFileRead).
-  void LoadFromFile(const char* fileName);
+  // FailureFileRead). Answers whether the whole file was read: false for a
+  // null name (an empty list), a file that cannot be opened, and a read that
+  // broke off (reported too) or ran out of memory (the lines read so far
+  // stay). File names are in the process code page (UTF-8 under the
+  // manifest); on Windows they reach the system in UTF-16, so any name the
+  // file system holds works.
+  bool LoadFromFile(const char* fileName);
   // Every string followed by CR LF. The bytes go to a new file beside the
   // target ("<fileName>.~0", or the next free number), which replaces the
   // target only once it is complete: when writing fails (a full disk, a
   // read-only folder or file) the old file is intact, the new one is gone,
   // FailureFileWrite is reported. A null name writes nothing. The replaced
-  // file's own attributes are not kept.
-  void SaveToFile(const char* fileName) const;
+  // file's own attributes are not kept. Answers whether the file was
+  // written: false for a null name and for every failure above.
+  bool SaveToFile(const char* fileName) const;
 };
 
 }  // namespace brimlo

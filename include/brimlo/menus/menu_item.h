@@ -49,10 +49,11 @@ struct TMenuItem : MenuContainer<TMenuItem> {
   TMenuItem(const TMenuItem&) = delete;
   TMenuItem& operator=(const TMenuItem&) = delete;
 
-  // Describes the item for InsertMenuItemA / SetMenuItemInfoA in the 44-byte
-  // form (no hbmpItem). info must be zeroed by the caller; text holds the
-  // native caption that info points to.
-  void FillItemInfo(MENUITEMINFOA& info, std::string& text) const;
+  // Describes the item for InsertMenuItemW / SetMenuItemInfoW in the form
+  // without hbmpItem (44 bytes, 72 on 64-bit). info must be zeroed by the
+  // caller; text holds the entry's text that info points to: Caption, and the
+  // shortcut's text after a tab, in UTF-16.
+  void FillItemInfo(MENUITEMINFOW& info, std::wstring& text) const;
   // The id that a pick of the item sends: Id, or AutomaticId while Id is 0.
   // Give your own items ids below FirstAutomaticId. An item that opens a
   // sub-menu sends none.

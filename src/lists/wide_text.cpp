@@ -1,6 +1,9 @@
-#include "core/wide_text.h"
+#ifdef _WIN32
+
+#include "lists/wide_text.h"
 
 #include <climits>
+#include <cwchar>
 
 namespace brimlo {
 
@@ -15,6 +18,17 @@ std::wstring WideFromAnsi(const char* text) {
   return wide;
 }
 
+std::wstring WideFromAnsi(const char* text, size_t length) {
+  if (!text || length == 0 || length > INT_MAX) return std::wstring();
+  const int bytes = static_cast<int>(length);
+  int n = MultiByteToWideChar(CP_ACP, 0, text, bytes, nullptr, 0);
+  if (n <= 0) return std::wstring();
+  std::wstring wide(static_cast<size_t>(n), L'\0');
+  n = MultiByteToWideChar(CP_ACP, 0, text, bytes, &wide[0], n);
+  wide.resize(n > 0 ? static_cast<size_t>(n) : 0);
+  return wide;
+}
+
 std::string AnsiFromWide(const wchar_t* text, size_t length) {
   if (!text || length == 0 || length > INT_MAX) return std::string();
   int units = static_cast<int>(length);
@@ -26,4 +40,17 @@ std::string AnsiFromWide(const wchar_t* text, size_t length) {
   return narrow;
 }
 
+std::string AnsiFromWide(const wchar_t* text) { return text ? AnsiFromWide(text, std::wcslen(text)) : std::string(); }
+
+size_t CopyWide(const std::wstring& text, wchar_t* buffer, size_t room) {
+  if (!buffer || room == 0) return 0;
+  size_t units = text.size() < room - 1 ? text.size() : room - 1;
+  if (units < text.size() && units > 0 && IS_HIGH_SURROGATE(text[units - 1])) --units;
+  text.copy(buffer, units);
+  buffer[units] = L'\0';
+  return units;
+}
+
 }  // namespace brimlo
+
+#endif

@@ -1,0 +1,33 @@
+// Inside the library: the one conversion between the process code page, in
+// which the library's strings are (UTF-8 under the manifest), and UTF-16, in
+// which it hands every text to the system's W functions and takes it back.
+// It sits with the lists, at the bottom of the layers, because the lists'
+// file names cross to the system too. Windows only.
+#pragma once
+
+#ifdef _WIN32
+
+#include <windows.h>
+
+#include <cstddef>
+#include <string>
+
+namespace brimlo {
+
+// text (in CP_ACP, ending at its NUL; null is empty) in UTF-16. A byte that
+// is no character becomes U+FFFD.
+std::wstring WideFromAnsi(const char* text);
+// The first length bytes of text, NULs included (a filter's "a\0b\0\0").
+std::wstring WideFromAnsi(const char* text, std::size_t length);
+// The first length units of text in CP_ACP; a character the code page cannot
+// hold becomes what the system makes of it there ('?').
+std::string AnsiFromWide(const wchar_t* text, std::size_t length);
+// text up to its NUL (null is empty).
+std::string AnsiFromWide(const wchar_t* text);
+// Copies as many whole characters of text as fit into room units ending with
+// a NUL: a surrogate pair goes whole or not at all. Answers the units copied.
+std::size_t CopyWide(const std::wstring& text, wchar_t* buffer, std::size_t room);
+
+}  // namespace brimlo
+
+#endif
