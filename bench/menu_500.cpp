@@ -3,12 +3,11 @@
 // data, each caption changed by position, and the menu destroyed. The items
 // are destroyed both ways users write it: with the menu going first, and
 // each item first (each leaves the menu; raw, each entry is removed). Both
-// sides use the W menu functions; the raw side formats its captions in
-// UTF-16 itself, the library converts its UTF-8 ones.
+// sides format the same narrow captions and hand them to the W menu
+// functions, the raw side converting each with MultiByteToWideChar.
 #include "brimlo/menus/popup_menu.h"
 
 #include <cstdio>
-#include <cwchar>
 #include <memory>
 
 #include "timing.h"
@@ -26,9 +25,11 @@ const char* CaptionOf(int i, const char* word) {
   return text;
 }
 
-const wchar_t* WideCaptionOf(int i, const wchar_t* word) {
+// The same caption, in UTF-16 as the W functions take it: what a raw
+// program with the library's narrow strings does before each call.
+const wchar_t* WideCaptionOf(int i, const char* word) {
   static wchar_t text[32];
-  std::swprintf(text, sizeof text / sizeof text[0], L"%ls %d", word, i);
+  MultiByteToWideChar(CP_ACP, 0, CaptionOf(i, word), -1, text, 32);
   return text;
 }
 
@@ -59,7 +60,7 @@ struct RawMenu {
       info.fMask = MIIM_STRING | MIIM_ID | MIIM_DATA;
       info.wID = 1001 + i;
       info.dwItemData = static_cast<ULONG_PTR>(i);
-      info.dwTypeData = const_cast<wchar_t*>(WideCaptionOf(i, L"item"));
+      info.dwTypeData = const_cast<wchar_t*>(WideCaptionOf(i, "item"));
       InsertMenuItemW(menu, static_cast<UINT>(i), TRUE, &info);
     }
   }
@@ -68,7 +69,7 @@ struct RawMenu {
       MENUITEMINFOW info{};
       info.cbSize = sizeof info;
       info.fMask = MIIM_STRING;
-      info.dwTypeData = const_cast<wchar_t*>(WideCaptionOf(i, L"caption"));
+      info.dwTypeData = const_cast<wchar_t*>(WideCaptionOf(i, "caption"));
       SetMenuItemInfoW(menu, static_cast<UINT>(i), TRUE, &info);
     }
   }
