@@ -214,18 +214,6 @@ TEST(Texts, FontNamesReachTheDescription) {
   }
 }
 
-// The library's own message box, read by the wide function.
-TEST(Texts, TheUnlinkedBoxIsReadInUtf16) {
-  testing_support::RegisterTestWindowClass();
-  testing_support::MessageBoxAnswerer answer(IDOK);
-  HWND h = CreateWindowExA(0, "TTestWindow", "x", WS_OVERLAPPEDWINDOW, 0, 0, 50, 50, nullptr, nullptr,
-                           GetModuleHandleA(nullptr), nullptr);
-  EXPECT_EQ(h, nullptr);
-  ASSERT_GE(answer.Shown(), 1);
-  EXPECT_EQ(answer.Text(), "Unlinked object.");
-  EXPECT_EQ(answer.Caption(), "TTestWindow");
-}
-
 // Names of files, with contents in the same code page: string lists and
 // bitmaps save and load under them, and the file system lists exactly those
 // characters.
@@ -367,6 +355,24 @@ TEST(Texts, FileDialogsShowAndAnswerTheTexts) {
       DeleteFileW((folder + L"\\" + file).c_str());
     }
   }
+}
+
+// The library's own message box, as the system shows it: caption and text
+// read by the wide function while the box is up.
+TEST(Texts, TheUnlinkedBoxIsReadInUtf16) {
+  testing_support::RegisterTestWindowClass();
+  testing_support::MessageBoxAnswerer answer(IDOK);
+  std::wstring caption, text;
+  answer.OnShown = [&](HWND box) {
+    caption = WindowTextW(box);
+    text = WindowTextW(GetDlgItem(box, 0xFFFF));
+  };
+  HWND h = CreateWindowExA(0, "TTestWindow", "x", WS_OVERLAPPEDWINDOW, 0, 0, 50, 50, nullptr, nullptr,
+                           GetModuleHandleA(nullptr), nullptr);
+  EXPECT_EQ(h, nullptr);
+  ASSERT_GE(answer.Shown(), 1);
+  EXPECT_EQ(caption, L"TTestWindow");
+  EXPECT_EQ(text, L"Unlinked object.");
 }
 
 }  // namespace
