@@ -18,7 +18,6 @@ namespace {
 
 constexpr int MaxTemporaryNames = 100;
 
-
 bool Fail(unsigned long error) {
   ReportFailure(FailureFileWrite, error);
   return false;

@@ -80,8 +80,9 @@ std::string LayoutNameOf(int key) {
       CharUpperW(reinterpret_cast<LPWSTR>(static_cast<ULONG_PTR>(typed)))));
   std::string name = AnsiFromWide(&upper, 1);
   // Only a name that reads back as this key: not a character of the numeric
-  // pad that another key types too, nor one that the code page cannot hold.
-  return LayoutKeyOf(name) == key ? name : std::string();
+  // pad that another key types too, nor one of the fixed names, nor one that
+  // the code page cannot hold.
+  return KeyOf(name) == key ? name : std::string();
 }
 
 }  // namespace

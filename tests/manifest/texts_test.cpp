@@ -314,14 +314,20 @@ void CALLBACK LookAndAccept(HWND, UINT, UINT_PTR timer, DWORD) {
   testing_support::PressKeys({}, VK_RETURN);
 }
 
-// The title, the filter's description and the proposed name reach the
-// dialog in UTF-16, and the name chosen comes back as the same bytes.
+// The title, the filter's description, the folder and the proposed name
+// reach the dialog in UTF-16, and the name chosen comes back as the same
+// bytes. The open dialog gets a whole path, the save dialog a bare name in
+// a folder of the sample's name.
 TEST(Texts, FileDialogsShowAndAnswerTheTexts) {
-  const std::wstring folder = TempFolderW();
-  const std::string narrowFolder = NarrowOf(folder);
   for (const Text& t : Texts()) {
     for (bool save : {false, true}) {
       SCOPED_TRACE(t.narrow + (save ? " save" : " open"));
+      std::wstring folder = TempFolderW();
+      if (save) {
+        folder += L"\\brimlo folder " + t.wide;
+        CreateDirectoryW(folder.c_str(), nullptr);
+      }
+      const std::string narrowFolder = NarrowOf(folder);
       const std::wstring file = L"brimlo dialog " + t.wide + L".txt";
       const std::string path = narrowFolder + "\\brimlo dialog " + t.narrow + ".txt";
       DeleteFileW((folder + L"\\" + file).c_str());
@@ -337,7 +343,12 @@ TEST(Texts, FileDialogsShowAndAnswerTheTexts) {
       TFileDialog& dialog = save ? static_cast<TFileDialog&>(saving) : open;
       dialog.SetTitle((t.narrow + (save ? " save" : " open")).c_str());
       dialog.SetFilter(filter.c_str());
-      dialog.SetFileName(path.c_str());
+      if (save) {
+        dialog.SetInitialDir(narrowFolder.c_str());
+        dialog.SetFileName(("brimlo dialog " + t.narrow + ".txt").c_str());
+      } else {
+        dialog.SetFileName(path.c_str());
+      }
       Seen seen;
       g_seen = &seen;
       g_caption = &title;
@@ -353,6 +364,7 @@ TEST(Texts, FileDialogsShowAndAnswerTheTexts) {
       EXPECT_EQ(dialog.GetTitle(), t.narrow + (save ? " save" : " open"));
       EXPECT_EQ(dialog.GetFilter(), filter);
       DeleteFileW((folder + L"\\" + file).c_str());
+      if (save) RemoveDirectoryW(folder.c_str());
     }
   }
 }
