@@ -267,24 +267,35 @@ void ReflectCommand(WindowMessage& m) {
 }
 
 HandlingWindow::HandlingWindow(ThreadWindows& thread, HWND hwnd)
-    : Thread(thread), Window(hwnd), Next(thread.Handling) {
+    : Thread(thread), Window(hwnd), Next(thread.Handling), Received(InSendMessage() != FALSE) {
   thread.Handling = this;
 }
 
 HandlingWindow::~HandlingWindow() { Thread.Handling = Next; }
 
+// The procedure that sent the message the parent's procedure now handles is
+// the one that ran just before it on this thread. A notification that the
+// child sends from its own procedure arrives there, inside a message that
+// another thread sent or not. A message of another thread or program that
+// arrives while the child's procedure waits (for another thread's answer, in
+// a nested message loop) is a send from outside that the child's procedure
+// was not inside.
+const HandlingWindow* HandlingWindow::SenderTo(HWND parent) {
+  const HandlingWindow* top = t_windows.Handling;
+  if (!top || top->Window != parent || !top->Next) return nullptr;
+  const HandlingWindow* sender = top->Next;
+  return !InSendMessage() || sender->Received ? sender : nullptr;
+}
+
 bool IsNoticeFrom(HWND parent, HWND child) {
-  if (!child || InSendMessage() || GetAncestor(child, GA_PARENT) != parent) return false;
-  bool running = false;
-  for (const HandlingWindow* h = t_windows.Handling; h && !running; h = h->Next) running = h->Window == child;
-  return running && ControlOfWindow(child);
+  const HandlingWindow* sender = HandlingWindow::SenderTo(parent);
+  return child && sender && sender->Window == child && GetAncestor(child, GA_PARENT) == parent &&
+         ControlOfWindow(child);
 }
 
 bool ChildIsNotifying(HWND parent) {
-  if (InSendMessage()) return false;
-  for (const HandlingWindow* h = t_windows.Handling; h; h = h->Next)
-    if (GetAncestor(h->Window, GA_PARENT) == parent && ControlOfWindow(h->Window)) return true;
-  return false;
+  const HandlingWindow* sender = HandlingWindow::SenderTo(parent);
+  return sender && GetAncestor(sender->Window, GA_PARENT) == parent && ControlOfWindow(sender->Window);
 }
 
 LRESULT SendPrivate(HWND target, UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -99,15 +99,17 @@ void MoveTools(TControl& control, bool wasTopLevel);
 // real, see IsNoticeFrom).
 void ReflectCommand(WindowMessage& m);
 
-// Whether a notification that names child is real: child is a window of the
-// library, a direct child of parent, and its own window procedure is running
-// on this thread right now (the system controls notify their parent from
-// inside their own message handling). A posted notice, one sent by another
-// thread or program, or one naming some other window is not.
+// Whether a notification that names child, now handled by parent's
+// procedure, is real: child is a window of the library, a direct child of
+// parent, and its own window procedure sent the notification (the system
+// controls notify their parent from inside their own message handling),
+// whatever sent the child the message it handles, another thread too. A
+// posted notice, one that another thread or program sent (also while the
+// child's procedure waits), or one naming some other window is not.
 bool IsNoticeFrom(HWND parent, HWND child);
-// Whether some window of the library that is a direct child of parent runs
-// its procedure on this thread now, sent nothing by another thread: only then
-// is a notification's pointer read at all.
+// Whether the message parent's procedure now handles was sent by the
+// procedure of a window of the library that is a direct child of parent, as
+// IsNoticeFrom tells it: only then is a notification's pointer read at all.
 bool ChildIsNotifying(HWND parent);
 
 // Sends one of the library's private messages (WM_REFLECT_*,
@@ -140,9 +142,13 @@ class HandlingWindow {
  private:
   friend bool IsNoticeFrom(HWND parent, HWND child);
   friend bool ChildIsNotifying(HWND parent);
+  // The entry of the procedure that sent the message parent's procedure now
+  // handles, when it was no send from outside it; else null.
+  static const HandlingWindow* SenderTo(HWND parent);
   ThreadWindows& Thread;
   HWND Window;
   HandlingWindow* Next;
+  bool Received;  // the message came from another thread, or inside one that did
 };
 
 // The one message the library shows: a window of a library class that has
