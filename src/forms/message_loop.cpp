@@ -8,6 +8,7 @@
 #include "core/window_proc.h"
 
 #include <cctype>
+#include <unordered_map>
 #include <vector>
 
 namespace brimlo {
@@ -73,14 +74,37 @@ bool IsChecked(const TControl* control) {
   return SendMessageA(control->Handle, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-bool IsTabStop(const TControl* control) {
+// The tab stop of each radio group that one key press meets: the group's
+// checked radio button, else its first. Each group is looked at once, so that
+// a key press costs time linear in the number of controls however large the
+// groups are.
+class RadioStops {
+ public:
+  const TControl* Of(const TControl* radio) {
+    auto found = Stops.find(radio->Parent);
+    if (found != Stops.end()) return found->second;
+    const TControl* stop = nullptr;
+    for (const TControl* sibling : radio->Parent->Children) {
+      if (!sibling->Handle || !IsKind(sibling, TRadioButton::WindowClassName) || !Usable(sibling)) continue;
+      if (!stop) stop = sibling;
+      if (IsChecked(sibling)) {
+        stop = sibling;
+        break;
+      }
+    }
+    Stops.emplace(radio->Parent, stop);
+    return stop;
+  }
+
+ private:
+  std::unordered_map<const TControl*, const TControl*> Stops;
+};
+
+bool IsTabStop(const TControl* control, RadioStops& radios) {
   if (!Usable(control)) return false;
   if (!IsKind(control, TRadioButton::WindowClassName))
     return (GetWindowLongA(control->Handle, GWL_STYLE) & WS_TABSTOP) != 0;
-  Controls group = RadioGroup(control);
-  for (const TControl* radio : group)
-    if (IsChecked(radio)) return radio == control;
-  return !group.empty() && group.front() == control;
+  return control->Parent && radios.Of(control) == control;
 }
 
 void FocusControl(const TControl* control) {
@@ -108,9 +132,10 @@ TControl* NextStop(const Controls& all, int from, int direction, const TControl*
   int n = static_cast<int>(all.size());
   if (n == 0) return nullptr;
   if (from < 0) from = direction > 0 ? -1 : n;
+  RadioStops radios;
   for (int step = 1; step <= n; ++step) {
     int i = ((from + direction * step) % n + n) % n;
-    if (all[i] != current && IsTabStop(all[i])) return all[i];
+    if (all[i] != current && IsTabStop(all[i], radios)) return all[i];
   }
   return nullptr;
 }

@@ -89,6 +89,34 @@ TEST(Keyboard, TabFollowsCreationOrderAndSkipsWhatCannotTakeTheFocus) {
   EXPECT_EQ(TabWalk(0, 1), std::vector<TControl*>{d.name.AsControl()});
 }
 
+// A press costs time linear in the number of controls: a quadratic walk
+// over 2,000 radio buttons takes seconds a press, the linear one
+// milliseconds.
+TEST(Keyboard, TabCrossesALargeRadioGroupAtOnce) {
+  constexpr int Count = 2000;
+  ShownForm f;
+  TEdit before, after;
+  TPanel panel;
+  Place(before, f.AsControl(), 10, 10);
+  panel.SetWidth(400);
+  panel.SetHeight(200);
+  Place(panel, f.AsControl(), 10, 40);
+  std::vector<TRadioButton> radios(Count);
+  for (int i = 0; i < Count; ++i) {
+    radios[i].SetWidth(18);
+    radios[i].SetHeight(4);
+    Place(radios[i], panel.AsControl(), i % 20 * 20, i / 20 * 2);
+  }
+  radios[1500].SetChecked(1);
+  Place(after, f.AsControl(), 10, 250);
+  before.SetFocus();
+  PumpForms([] { return false; }, 30);
+  const DWORD start = GetTickCount();
+  EXPECT_EQ(TabWalk(0, 2), (std::vector<TControl*>{radios[1500].AsControl(), after.AsControl()}));
+  EXPECT_EQ(TabWalk(VK_SHIFT, 2), (std::vector<TControl*>{radios[1500].AsControl(), before.AsControl()}));
+  EXPECT_LT(GetTickCount() - start, 4000u) << "four presses";
+}
+
 TEST(Keyboard, ArrowsMoveTheCheckWithinARadioGroup) {
   Dialog d;
   g_clicks = 0;
