@@ -10,35 +10,46 @@ namespace brimlo {
 
 std::wstring WideFromAnsi(const char* text) { return text ? WideFromAnsi(text, std::strlen(text)) : std::wstring(); }
 
+namespace {
+
+// Texts up to this many units convert in one call through a buffer on the
+// stack; longer ones ask for their exact size first, so that no string holds
+// more room than its text needs.
+constexpr int kShortText = 512;
+
+}  // namespace
+
 std::wstring WideFromAnsi(const char* text, size_t length) {
   if (!text || length == 0 || length > INT_MAX) return std::wstring();
   const int bytes = static_cast<int>(length);
-  // No byte makes more than one unit (a four-byte character makes two), so
-  // one call usually converts the whole text; the exact size is asked for
-  // only if that was not room enough.
-  std::wstring wide(length, L'\0');
-  int n = MultiByteToWideChar(CP_ACP, 0, text, bytes, &wide[0], bytes);
-  if (n <= 0 && GetLastError() == ERROR_INSUFFICIENT_BUFFER) {
-    wide.resize(static_cast<size_t>(MultiByteToWideChar(CP_ACP, 0, text, bytes, nullptr, 0)));
-    n = wide.empty() ? 0 : MultiByteToWideChar(CP_ACP, 0, text, bytes, &wide[0], static_cast<int>(wide.size()));
+  // No byte makes more than one unit (a four-byte character makes two).
+  if (bytes <= kShortText) {
+    wchar_t buffer[kShortText];
+    const int n = MultiByteToWideChar(CP_ACP, 0, text, bytes, buffer, kShortText);
+    return n > 0 ? std::wstring(buffer, static_cast<size_t>(n)) : std::wstring();
   }
+  int n = MultiByteToWideChar(CP_ACP, 0, text, bytes, nullptr, 0);
+  if (n <= 0) return std::wstring();
+  std::wstring wide(static_cast<size_t>(n), L'\0');
+  n = MultiByteToWideChar(CP_ACP, 0, text, bytes, &wide[0], n);
   wide.resize(n > 0 ? static_cast<size_t>(n) : 0);
   return wide;
 }
 
 std::string AnsiFromWide(const wchar_t* text, size_t length) {
-  if (!text || length == 0 || length > INT_MAX / 3) return std::string();
+  if (!text || length == 0 || length > INT_MAX) return std::string();
   const int units = static_cast<int>(length);
   // At most three bytes a unit in any code page (UTF-8's four-byte
-  // characters take two units), with the same fallback.
-  std::string narrow(length * 3, '\0');
-  int n = WideCharToMultiByte(CP_ACP, 0, text, units, &narrow[0], units * 3, nullptr, nullptr);
-  if (n <= 0 && GetLastError() == ERROR_INSUFFICIENT_BUFFER) {
-    narrow.resize(static_cast<size_t>(WideCharToMultiByte(CP_ACP, 0, text, units, nullptr, 0, nullptr, nullptr)));
-    n = narrow.empty() ? 0
-                       : WideCharToMultiByte(CP_ACP, 0, text, units, &narrow[0], static_cast<int>(narrow.size()),
-                                             nullptr, nullptr);
+  // characters take two units).
+  if (units <= kShortText) {
+    char buffer[3 * kShortText];
+    const int n = WideCharToMultiByte(CP_ACP, 0, text, units, buffer, 3 * kShortText, nullptr, nullptr);
+    return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string();
   }
+  int n = WideCharToMultiByte(CP_ACP, 0, text, units, nullptr, 0, nullptr, nullptr);
+  if (n <= 0) return std::string();
+  std::string narrow(static_cast<size_t>(n), '\0');
+  n = WideCharToMultiByte(CP_ACP, 0, text, units, &narrow[0], n, nullptr, nullptr);
   narrow.resize(n > 0 ? static_cast<size_t>(n) : 0);
   return narrow;
 }

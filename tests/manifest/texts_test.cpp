@@ -76,14 +76,16 @@ std::wstring TempFolderW() {
 
 // The entry's text and state as the system holds them.
 std::wstring EntryTextW(HMENU menu, int position) {
-  wchar_t buffer[256] = {};
   MENUITEMINFOW info{};
   info.cbSize = sizeof info;
   info.fMask = MIIM_STRING;
-  info.dwTypeData = buffer;
-  info.cch = 256;
   if (!GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info)) return L"(no entry)";
-  return buffer;
+  std::wstring text(info.cch + 1, L'\0');
+  info.dwTypeData = &text[0];
+  info.cch = static_cast<UINT>(text.size());
+  GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info);
+  text.resize(info.cch);
+  return text;
 }
 
 std::wstring WindowTextW(HWND window) {
@@ -148,6 +150,17 @@ TEST(Texts, MenuEntriesHoldTheCaptionsAndShortcutTexts) {
     EXPECT_EQ(EntryTextW(top.SubMenu, 0), t.wide + L" " + t.wide + L"\tCtrl+Shift+S");
     EXPECT_EQ(EntryTextW(child.SubMenu, 0), t.wide);
     EXPECT_EQ(child.GetCaption(), longer);
+
+    // Long captions convert whole too.
+    std::string huge;
+    std::wstring hugeWide;
+    for (int i = 0; i < 400; ++i) {
+      huge += t.narrow;
+      hugeWide += t.wide;
+    }
+    grandchild.SetCaption(huge.c_str());
+    EXPECT_EQ(EntryTextW(child.SubMenu, 0), hugeWide);
+    EXPECT_EQ(grandchild.GetCaption(), huge);
   }
 }
 
