@@ -10,7 +10,7 @@ const KindClass& Kind() { return ClassOf<TGroupBox>(); }
 
 void Handle(TGroupBox& box, WindowMessage& m) {
   if (StandardKindRule(Kind(), m, box.Control, box.Font, box.Cursor.Handle)) return;
-  if (ReflectChildRule(Kind(), m)) return;
+  if (ReflectChildRule(Kind(), m) || ReflectScrollRule(m)) return;
   if (m.msg == WM_SIZE) box.Control.AlignChildren();
   CallBaseProc(Kind(), m);
 }

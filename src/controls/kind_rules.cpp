@@ -118,6 +118,16 @@ bool ReflectChildRule(const KindClass& kind, WindowMessage& m) {
   return false;
 }
 
+bool ReflectScrollRule(WindowMessage& m) {
+  if ((m.msg != WM_HSCROLL && m.msg != WM_VSCROLL) || !m.lParam) return false;
+  HWND child = reinterpret_cast<HWND>(m.lParam);
+  if (IsNoticeFrom(m.hwnd, child))
+    SendPrivate(child, m.msg == WM_HSCROLL ? WM_REFLECT_HSCROLL : WM_REFLECT_VSCROLL, LOWORD(m.wParam),
+                HIWORD(m.wParam));
+  m.result = 0;
+  return true;
+}
+
 void StartKind(TControl& control, DWORD style, DWORD exStyle, int width, int height, COLORREF color) {
   control.SetExStyle(exStyle);
   control.SetStyle(style);

@@ -44,6 +44,12 @@ bool StandardKindRule(const KindClass& kind, WindowMessage& m, TControl& control
 // Returns false for every other message.
 bool ReflectChildRule(const KindClass& kind, WindowMessage& m);
 
+// What a container does with a scroll from a child (a track bar, an up-down
+// button): hands it back to the child as WM_REFLECT_HSCROLL or
+// WM_REFLECT_VSCROLL, with the scroll code and position. Returns false for
+// every other message, and for scrolls of the container's own bars.
+bool ReflectScrollRule(WindowMessage& m);
+
 // The state of a new standard kind without a window: style, extended style,
 // size, enabled, visible and the background colour.
 void StartKind(TControl& control, DWORD style, DWORD exStyle, int width, int height, COLORREF color);

@@ -34,7 +34,7 @@ void Paint(TPanel& panel, HWND hwnd) {
 
 void Handle(TPanel& panel, WindowMessage& m) {
   if (StandardKindRule(Kind(), m, panel.Control, panel.Font, panel.Cursor.Handle)) return;
-  if (ReflectChildRule(Kind(), m)) return;
+  if (ReflectChildRule(Kind(), m) || ReflectScrollRule(m)) return;
   switch (m.msg) {
     case WM_ERASEBKGND: {
       RECT r;

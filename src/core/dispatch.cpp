@@ -165,7 +165,8 @@ TControl* ControlForMessage(ThreadWindows& thread, HWND hwnd) {
 void InitCommonControlsOnce() {
   static const BOOL done = [] {
     INITCOMMONCONTROLSEX icc{sizeof(INITCOMMONCONTROLSEX),
-                             ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_PROGRESS_CLASS};
+                             ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_PROGRESS_CLASS |
+                                 ICC_TAB_CLASSES | ICC_UPDOWN_CLASS};
     return InitCommonControlsEx(&icc);
   }();
   (void)done;

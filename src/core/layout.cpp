@@ -2,6 +2,8 @@
 // and right strips between them, client children in what is left.
 #include "brimlo/core/control.h"
 
+#include <cstddef>
+
 namespace brimlo {
 
 namespace {
@@ -11,6 +13,12 @@ constexpr int TabLeftInset = 4;
 constexpr int TabRightInset = 6;
 constexpr int TabBottomInset = 4;
 constexpr int TabTopGap = 2;
+
+// A status bar takes the parent's bottom edge before every other control
+// aligned to the bottom, whatever the order they got their parents in.
+bool KeepsBottom(const TControl& child) {
+  return child.Align == AlignBottom && EqualsIgnoringCase(child.BaseClassName, STATUSCLASSNAMEA);
+}
 
 bool IsTabControl(const std::string& baseClassName) {
   return EqualsIgnoringCase(baseClassName, "systabcontrol32");
@@ -26,6 +34,13 @@ void Place(TControl& child, int x, int y, int width, int height) {
   child.Height = height;
 }
 
+// Whether the child itself is shown, whatever its parent is: the controls of
+// a hidden container (a page not on show) keep their places for when it
+// shows.
+bool Shown(const TControl& child) {
+  return child.Handle ? (GetWindowLongPtrA(child.Handle, GWL_STYLE) & WS_VISIBLE) != 0 : child.Visible != 0;
+}
+
 }  // namespace
 
 void TControl::SetAlign(int value) {
@@ -37,8 +52,15 @@ void TControl::AlignChildren() {
   if (ChildCount == 0) return;
 
   std::vector<TControl*> groups[AlignClient + 1];
-  for (TControl* child : Children)
-    if (child && child->Align >= AlignLeft && child->Align <= AlignClient) groups[child->Align].push_back(child);
+  size_t bottomFirst = 0;
+  for (TControl* child : Children) {
+    if (!child || child->Align < AlignLeft || child->Align > AlignClient) continue;
+    std::vector<TControl*>& group = groups[child->Align];
+    if (KeepsBottom(*child))
+      group.insert(group.begin() + static_cast<std::ptrdiff_t>(bottomFirst++), child);
+    else
+      group.push_back(child);
+  }
 
   bool tab = IsTabControl(BaseClassName);
   RECT firstTab{0, 0, 0, 0};
@@ -49,21 +71,21 @@ void TControl::AlignChildren() {
 
   int top = tab ? firstTab.bottom + TabTopGap : 0;
   for (TControl* child : groups[AlignTop]) {
-    if (!child->GetVisible()) continue;
+    if (!Shown(*child)) continue;
     top += child->Height;
     Place(*child, 0, top - child->Height, cw, child->Height);
   }
 
   int bottom = tab ? ch - TabBottomInset : ch;
   for (TControl* child : groups[AlignBottom]) {
-    if (!child->GetVisible()) continue;
+    if (!Shown(*child)) continue;
     bottom -= child->Height;
     Place(*child, 0, bottom, cw, child->Height);
   }
 
   int left = tab ? TabLeftInset : 0;
   for (TControl* child : groups[AlignLeft]) {
-    if (!child->GetVisible()) continue;
+    if (!Shown(*child)) continue;
     left += child->Width;
     Place(*child, left - child->Width, top, child->Width, bottom - top);
   }
@@ -72,13 +94,13 @@ void TControl::AlignChildren() {
   int right = tab ? cw - TabRightInset : cw;
   for (auto it = groups[AlignRight].rbegin(); it != groups[AlignRight].rend(); ++it) {
     TControl* child = *it;
-    if (!child->GetVisible()) continue;
+    if (!Shown(*child)) continue;
     right -= child->Width;
     Place(*child, right, top, child->Width, bottom - top);
   }
 
   for (TControl* child : groups[AlignClient]) {
-    if (!child->GetVisible()) continue;
+    if (!Shown(*child)) continue;
     Place(*child, left, top, right - left, bottom - top);
   }
 }

@@ -3,6 +3,7 @@
 #include "brimlo/forms/message_loop.h"
 
 #include "brimlo/controls/button.h"
+#include "brimlo/controls/page_control.h"
 #include "brimlo/controls/radio_button.h"
 #include "brimlo/forms/form.h"
 #include "core/window_proc.h"
@@ -164,6 +165,19 @@ TControl* FindButton(const Controls& all, int TButton::*flag) {
   return nullptr;
 }
 
+// Ctrl+Tab and Ctrl+Shift+Tab: the page control that holds the focus, else
+// the form's first usable one, shows its next (previous) page.
+bool SwitchPage(const Controls& all, TControl* current, int direction) {
+  TControl* pages = nullptr;
+  for (TControl* c = current; c && !pages; c = c->Parent)
+    if (IsKind(c, TPageControl::WindowClassName) && Usable(c)) pages = c;
+  for (size_t i = 0; i < all.size() && !pages; ++i)
+    if (IsKind(all[i], TPageControl::WindowClassName) && Usable(all[i])) pages = all[i];
+  if (!pages) return false;
+  reinterpret_cast<TPageControl*>(pages)->SelectNextPage(direction > 0);
+  return true;
+}
+
 bool DialogKey(TForm& form, MSG& msg) {
   WPARAM key = msg.wParam;
   if (key != VK_TAB && key != VK_RETURN && key != VK_ESCAPE && key != VK_LEFT && key != VK_RIGHT && key != VK_UP &&
@@ -179,9 +193,11 @@ bool DialogKey(TForm& form, MSG& msg) {
   Collect(form.Control, all);
   switch (key) {
     case VK_TAB: {
-      if ((!textField && (code & DLGC_WANTTAB)) || (GetKeyState(VK_CONTROL) & 0x8000) || (GetKeyState(VK_MENU) & 0x8000))
-        return false;
       int direction = (GetKeyState(VK_SHIFT) & 0x8000) ? -1 : 1;
+      if ((GetKeyState(VK_CONTROL) & 0x8000) && !(GetKeyState(VK_MENU) & 0x8000))
+        return SwitchPage(all, current, direction);
+      if ((!textField && (code & DLGC_WANTTAB)) || (GetKeyState(VK_MENU) & 0x8000))
+        return false;
       TControl* next = NextStop(all, IndexIn(all, current), direction, current);
       if (next) FocusControl(next);
       return true;

@@ -17,6 +17,7 @@ constexpr const char* FailureGdiObject = "GDI object";       // a pen, brush, fo
 constexpr const char* FailureImageList = "image list";       // ImageList_Create refused
 constexpr const char* FailureFileRead = "file read";         // a file or resource that cannot be read
 constexpr const char* FailureFileWrite = "file write";       // a save that could not be completed
+constexpr const char* FailureTimer = "timer";                // SetTimer refused a timer
 
 // Installs handler (null removes it) for every thread of the program and
 // returns the one it replaces. The library calls it on the thread where the
