@@ -191,6 +191,12 @@ void Handle(TToolBar& bar, WindowMessage& m) {
     }
     case WM_SIZE:
       CallBaseProc(Kind(), m);
+      // A new width may need another number of rows; the system's own
+      // sizing moves the window again, at the same width.
+      if (static_cast<int>(LOWORD(m.lParam)) != bar.RowWidth) {
+        bar.RowWidth = LOWORD(m.lParam);
+        SendMessageW(m.hwnd, TB_AUTOSIZE, 0, 0);
+      }
       TakeHeight(bar, m.hwnd);
       return;
     case WM_SETFONT:

@@ -26,12 +26,14 @@ bool IsTabControl(const std::string& baseClassName) {
 
 // Moves the child's window (when it has one) and stores the geometry even
 // when it has none.
+// The record first: a child that takes another size while it moves (a tool
+// bar taking the height of its rows) stores it over these values.
 void Place(TControl& child, int x, int y, int width, int height) {
-  if (child.Handle) MoveWindow(child.Handle, x, y, width, height, TRUE);
   child.Left = x;
   child.Top = y;
   child.Width = width;
   child.Height = height;
+  if (child.Handle) MoveWindow(child.Handle, x, y, width, height, TRUE);
 }
 
 // Whether the child itself is shown, whatever its parent is: the controls of
@@ -72,8 +74,8 @@ void TControl::AlignChildren() {
   int top = tab ? firstTab.bottom + TabTopGap : 0;
   for (TControl* child : groups[AlignTop]) {
     if (!Shown(*child)) continue;
+    Place(*child, 0, top, cw, child->Height);
     top += child->Height;
-    Place(*child, 0, top - child->Height, cw, child->Height);
   }
 
   int bottom = tab ? ch - TabBottomInset : ch;

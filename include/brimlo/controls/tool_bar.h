@@ -98,6 +98,7 @@ struct TToolBar : ControlFace<TToolBar> {
   int Wrapable = 1;
   int NextId = 1;
   std::wstring Tip;  // the text of the tooltip showing now
+  int RowWidth = -1;  // the width the rows were last laid out for
 
   static constexpr const char* WindowClassName = "TToolBar";
 
