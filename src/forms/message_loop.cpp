@@ -5,6 +5,7 @@
 #include "brimlo/controls/button.h"
 #include "brimlo/controls/page_control.h"
 #include "brimlo/controls/radio_button.h"
+#include "brimlo/controls/up_down.h"
 #include "brimlo/forms/form.h"
 #include "core/window_proc.h"
 
@@ -178,6 +179,15 @@ bool SwitchPage(const Controls& all, TControl* current, int direction) {
   return true;
 }
 
+// The up-down button whose associated edit is control, or null.
+TControl* UpDownOf(const Controls& all, const TControl* control) {
+  for (TControl* c : all)
+    if (IsKind(c, TUpDown::WindowClassName) && reinterpret_cast<TUpDown*>(c)->Associate &&
+        reinterpret_cast<TUpDown*>(c)->Associate->AsControl() == control && Usable(c))
+      return c;
+  return nullptr;
+}
+
 bool DialogKey(TForm& form, MSG& msg) {
   WPARAM key = msg.wParam;
   if (key != VK_TAB && key != VK_RETURN && key != VK_ESCAPE && key != VK_LEFT && key != VK_RIGHT && key != VK_UP &&
@@ -223,6 +233,13 @@ bool DialogKey(TForm& form, MSG& msg) {
       return true;
     }
     default:
+      // Up and Down in an up-down button's edit go to the button itself, so
+      // that its steps come from its own window, as its notices must.
+      if (textField && (key == VK_UP || key == VK_DOWN))
+        if (TControl* upDown = UpDownOf(all, current)) {
+          SendMessageA(upDown->Handle, WM_KEYDOWN, key, msg.lParam);
+          return true;
+        }
       if (!current || !IsKind(current, TRadioButton::WindowClassName)) return false;
       return MoveInRadioGroup(current, key == VK_RIGHT || key == VK_DOWN ? 1 : -1);
   }

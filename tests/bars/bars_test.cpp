@@ -222,3 +222,42 @@ TEST(Bars, ToolBarButtonsAsTheSystemReportsThemAndAsTheUserClicksThem) {
   EXPECT_EQ(SendMessageW(bar, TB_BUTTONCOUNT, 0, 0), 6);
   EXPECT_EQ(app.tools.GetButtonCount(), 6);
 }
+
+// At 144 dpi (a forged WM_DPICHANGED, as Wine's one screen never changes):
+// the bars take the heights of their larger fonts, the pages the area
+// below the larger tabs, and the layout holds around them.
+TEST(Bars, FollowTheFormToAnotherDpi) {
+  App app;
+  app.status.SetSimplePanel(1);
+  app.status.SetSimpleText("Zoom ×1.5");
+  HWND form = app.form.GetHandle();
+  const int statusHeight = app.status.GetHeight();
+  RECT tab{};
+  SendMessageW(app.pages.GetHandle(), TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&tab));
+  RECT window{};
+  GetWindowRect(form, &window);
+  RECT suggested{window.left, window.top, window.left + (window.right - window.left) * 3 / 2,
+                 window.top + (window.bottom - window.top) * 3 / 2};
+  SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+  PumpForms([] { return false; }, 50);
+
+  EXPECT_GT(app.status.GetHeight(), statusHeight);
+  RECT client{};
+  GetClientRect(form, &client);
+  RECT statusRect = RectIn(app.status.GetHandle(), form);
+  EXPECT_EQ(statusRect.bottom, client.bottom);
+  EXPECT_EQ(statusRect.right, client.right);
+  EXPECT_EQ(app.status.GetHeight(), statusRect.bottom - statusRect.top);
+  EXPECT_EQ(RectIn(app.footer.GetHandle(), form).bottom, statusRect.top);
+  RECT toolsRect = RectIn(app.tools.GetHandle(), form);
+  EXPECT_EQ(RectIn(app.pages.GetHandle(), form).top, toolsRect.bottom);
+
+  RECT bigTab{};
+  SendMessageW(app.pages.GetHandle(), TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&bigTab));
+  EXPECT_GT(bigTab.bottom - bigTab.top, tab.bottom - tab.top);
+  RECT area{};
+  GetClientRect(app.pages.GetHandle(), &area);
+  SendMessageW(app.pages.GetHandle(), TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+  RECT page = RectIn(app.general.GetHandle(), app.pages.GetHandle());
+  EXPECT_TRUE(EqualRect(&page, &area));
+}
