@@ -2,6 +2,8 @@
 
 #include "controls/kind_rules.h"
 
+#include <string>
+
 namespace brimlo {
 
 namespace {
@@ -39,8 +41,10 @@ void ApplyAssociate(TUpDown& up) {
     up.Control.Height = edit->Control.Height;
     MoveWindow(up.Control.Handle, up.Control.Left, up.Control.Top, up.Control.Width, up.Control.Height, TRUE);
   }
-  // The edit shows the position from now on.
+  // The edit shows the position from now on (the system writes it only
+  // when the position changes).
   SendMessageW(up.Control.Handle, UDM_SETPOS32, 0, up.Position);
+  edit->Control.SetText(std::to_string(up.Position).c_str());
 }
 
 int DirectionOf(int delta) { return delta < 0 ? UpDownPrevious : UpDownNext; }

@@ -77,6 +77,15 @@ TEST(Pages, ClicksAndCtrlTabShowOnePageAndItsControlsOnly) {
   EXPECT_EQ(Events(), (std::vector<std::string>{"changing from Options", "change to Numbers", "changing from Numbers",
                                                 "change to Général", "changing from Général", "change to Numbers"}));
 
+  // The arrow keys on the tabs, as the system's tab control has them.
+  Events().clear();
+  SetFocus(tabs);
+  PressKey(VK_LEFT);
+  ASSERT_TRUE(PumpForms([&] { return app.pages.GetActivePage() == &app.options; }));
+  ExpectOnShow(app, app.options);
+  EXPECT_EQ(Events(), (std::vector<std::string>{"changing from Numbers", "change to Options"}));
+  app.pages.SetActivePage(&app.numbers);
+
   // OnChanging refuses: neither a click nor Ctrl+Tab changes the page.
   Events().clear();
   app.pages.Control.Tag = 1;

@@ -1,7 +1,8 @@
 // The up-down button: a superclass of the common controls' up-down control,
 // two arrows that step Position between Min and Max. An associated edit
-// shows Position as its text, steps with the Up and Down arrow keys while it
-// has the focus, and gives Position its number when the user types one.
+// shows Position as its text, steps it with the Up and Down keys while it
+// has the focus (through RunMessageLoop or IsFormMessage), and gives
+// Position its number when the user types one.
 #pragma once
 
 #include "brimlo/controls/edit.h"
