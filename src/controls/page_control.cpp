@@ -53,11 +53,13 @@ RECT PageArea(const TPageControl& pages) {
   return r;
 }
 
-// The Visible of every control under parent, which the system's destruction
-// of their windows would clear.
+// Whether each control under parent is shown itself, which the system's
+// destruction of their windows would forget (Visible reads 0 under a hidden
+// page: the window's own style tells).
 void KeepVisible(const TControl& parent, std::vector<std::pair<TControl*, int>>& out) {
   for (TControl* child : parent.Children) {
-    out.emplace_back(child, child->Visible);
+    const int shown = child->Handle ? (GetWindowLongW(child->Handle, GWL_STYLE) & WS_VISIBLE) != 0 : child->Visible;
+    out.emplace_back(child, shown);
     KeepVisible(*child, out);
   }
 }
@@ -84,7 +86,11 @@ void Show(TPageControl& pages, TTabSheet* page) {
   if (Live(pages.Control))
     SendMessageW(pages.Control.Handle, TCM_SETCURSEL, static_cast<WPARAM>(page ? TabOf(pages, page) : -1), 0);
   if (old == page) return;
-  if (page) page->Control.SetVisible(1);
+  if (page) {
+    page->Control.SetVisible(1);
+    // While hidden its controls counted as hidden to the layout.
+    page->Control.AlignChildren();
+  }
   if (!old) return;
   HWND focus = GetFocus();
   const bool hadFocus = old->Control.Handle && focus && (focus == old->Control.Handle || IsChild(old->Control.Handle, focus));

@@ -69,6 +69,9 @@ void TakeHeight(TToolBar& bar, HWND hwnd) {
   const int height = r.bottom - r.top;
   if (height <= 0 || height == bar.Control.Height) return;
   bar.Control.Height = height;
+  // A window not shown yet is laid out by its creation once it shows: asked
+  // earlier, the layout would take it for hidden.
+  if (!(GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE)) return;
   if (bar.Control.Parent && bar.Control.Align != AlignNone) bar.Control.Parent->AlignChildren();
 }
 

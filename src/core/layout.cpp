@@ -36,13 +36,6 @@ void Place(TControl& child, int x, int y, int width, int height) {
   if (child.Handle) MoveWindow(child.Handle, x, y, width, height, TRUE);
 }
 
-// Whether the child itself is shown, whatever its parent is: the controls of
-// a hidden container (a page not on show) keep their places for when it
-// shows.
-bool Shown(const TControl& child) {
-  return child.Handle ? (GetWindowLongPtrA(child.Handle, GWL_STYLE) & WS_VISIBLE) != 0 : child.Visible != 0;
-}
-
 }  // namespace
 
 void TControl::SetAlign(int value) {
@@ -73,21 +66,21 @@ void TControl::AlignChildren() {
 
   int top = tab ? firstTab.bottom + TabTopGap : 0;
   for (TControl* child : groups[AlignTop]) {
-    if (!Shown(*child)) continue;
+    if (!child->GetVisible()) continue;
     Place(*child, 0, top, cw, child->Height);
     top += child->Height;
   }
 
   int bottom = tab ? ch - TabBottomInset : ch;
   for (TControl* child : groups[AlignBottom]) {
-    if (!Shown(*child)) continue;
+    if (!child->GetVisible()) continue;
     bottom -= child->Height;
     Place(*child, 0, bottom, cw, child->Height);
   }
 
   int left = tab ? TabLeftInset : 0;
   for (TControl* child : groups[AlignLeft]) {
-    if (!Shown(*child)) continue;
+    if (!child->GetVisible()) continue;
     left += child->Width;
     Place(*child, left - child->Width, top, child->Width, bottom - top);
   }
@@ -96,13 +89,13 @@ void TControl::AlignChildren() {
   int right = tab ? cw - TabRightInset : cw;
   for (auto it = groups[AlignRight].rbegin(); it != groups[AlignRight].rend(); ++it) {
     TControl* child = *it;
-    if (!Shown(*child)) continue;
+    if (!child->GetVisible()) continue;
     right -= child->Width;
     Place(*child, right, top, child->Width, bottom - top);
   }
 
   for (TControl* child : groups[AlignClient]) {
-    if (!Shown(*child)) continue;
+    if (!child->GetVisible()) continue;
     Place(*child, left, top, right - left, bottom - top);
   }
 }
