@@ -179,6 +179,13 @@ void Handle(TToolBar& bar, WindowMessage& m) {
       if (static_cast<UINT>(m.wParam) == TBN_DROPDOWN) {
         DropDown(bar, *reinterpret_cast<const NMTOOLBARW*>(m.lParam));
         m.result = TBDDRET_DEFAULT;
+      } else if (static_cast<UINT>(m.wParam) == TBN_GETINFOTIPW) {
+        // Where the system's bar asks its parent for a tip rather than
+        // answering its tooltip itself.
+        NMTBGETINFOTIPW& tip = *reinterpret_cast<NMTBGETINFOTIPW*>(m.lParam);
+        TToolButton* button = ButtonOf(bar, tip.iItem);
+        if (button && tip.pszText && tip.cchTextMax > 0)
+          lstrcpynW(tip.pszText, WideFromAnsi(button->Hint.c_str()).c_str(), tip.cchTextMax);
       }
       return;
     case WM_NOTIFY: {

@@ -15,13 +15,17 @@ namespace {
 constexpr UINT WM_APPLY_TIMER = WM_APP + 0x3F1;
 constexpr const wchar_t* TimerWindowClass = L"TTimerWindow";
 
-// One thread's running timers, by system timer id.
+using TimerTable = std::unordered_map<UINT_PTR, TTimer*>;
+
+// One thread's running timers, by system timer id. Plain data: a timer that
+// outlives the thread's objects (a static one, at the program's end) still
+// finds it; the table exists only while some timer of the thread runs.
 struct ThreadTimers {
-  HWND Window = nullptr;
-  UINT_PTR NextId = 1;
-  std::unordered_map<UINT_PTR, TTimer*> Running;
+  HWND Window;
+  UINT_PTR NextId;
+  TimerTable* Running;
 };
-thread_local ThreadTimers t_timers;
+thread_local ThreadTimers t_timers{nullptr, 1, nullptr};
 
 // Timers whose state another thread changed, waiting for their own thread.
 std::mutex g_mailLock;
@@ -48,8 +52,9 @@ LRESULT CALLBACK TimerWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
   switch (msg) {
     case WM_TIMER: {
       // A tick of a timer stopped since it was queued finds nothing.
-      auto it = t_timers.Running.find(static_cast<UINT_PTR>(wParam));
-      if (it != t_timers.Running.end() && it->second->OnTimer) it->second->OnTimer(it->second);
+      if (!t_timers.Running) return 0;
+      auto it = t_timers.Running->find(static_cast<UINT_PTR>(wParam));
+      if (it != t_timers.Running->end() && it->second->OnTimer) it->second->OnTimer(it->second);
       // The handler may have deleted the timer: nothing touches it here.
       return 0;
     }
@@ -89,7 +94,13 @@ void Apply(TTimer& timer) {
   HWND window = t_timers.Window;
   if (timer.Id) {
     KillTimer(window, timer.Id);
-    t_timers.Running.erase(timer.Id);
+    if (t_timers.Running) {
+      t_timers.Running->erase(timer.Id);
+      if (t_timers.Running->empty()) {
+        delete t_timers.Running;
+        t_timers.Running = nullptr;
+      }
+    }
     timer.Id = 0;
   }
   if (!timer.Enabled || timer.Interval <= 0) return;
@@ -101,8 +112,9 @@ void Apply(TTimer& timer) {
     ReportFailure(FailureTimer, GetLastError());
     return;
   }
+  if (!t_timers.Running) t_timers.Running = new TimerTable;
   timer.Id = id;
-  t_timers.Running[id] = &timer;
+  (*t_timers.Running)[id] = &timer;
 }
 
 // Applies the timer's state on its thread: directly there, sent from any
