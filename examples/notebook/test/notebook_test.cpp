@@ -68,16 +68,6 @@ std::string Utf8(const wchar_t* text) {
   return out;
 }
 
-// A control's own text: GetWindowText reads only the caption the system
-// keeps for a window of another process, which an edit does not update;
-// the system carries WM_GETTEXT's buffer across.
-std::string ControlText(HWND control) {
-  wchar_t units[512] = {};
-  DWORD_PTR copied = 0;
-  SendMessageTimeoutW(control, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(units), SMTO_ABORTIFHUNG, 5000, &copied);
-  return Utf8(units);
-}
-
 struct Text {
   wchar_t units[256];
 };
@@ -159,8 +149,8 @@ void Run(const char* shot) {
   if (Check(PumpUntil([&] { return OpenMenuWindow(thread) != nullptr; }), "the templates menu opens")) {
     PressKeys({}, VK_DOWN);
     PressKeys({}, VK_RETURN);
-    Check(PumpUntil([&] { return ControlText(note).rfind("Dear Zoë,", 0) == 0; }),
-          "the letter template fills the note: " + ControlText(note));
+    Check(PumpUntil([&] { return TextOf(note).rfind("Dear Zoë,", 0) == 0; }),
+          "the letter template fills the note: " + TextOf(note));
     Check(PanelText(status, 0) == "7 words", "the count of the letter: " + PanelText(status, 0));
   }
 
@@ -175,8 +165,8 @@ void Run(const char* shot) {
   HWND spin = FindChild(formatPage, "TUpDown", nullptr);
   HWND size = FindChild(formatPage, "TEdit", nullptr);
   if (Check(zoom && spin && size, "track bar, up-down and its edit")) {
-    Check(reinterpret_cast<HWND>(Ask(spin, UDM_GETBUDDY)) == size && ControlText(size) == "10",
-          "the up-down's edit shows its position: " + ControlText(size));
+    Check(reinterpret_cast<HWND>(Ask(spin, UDM_GETBUDDY)) == size && TextOf(size) == "10",
+          "the up-down's edit shows its position: " + TextOf(size));
     PressKeys({VK_MENU}, 'Z');
     PumpFor(100);
     PressKeys({}, VK_RIGHT);
@@ -185,7 +175,7 @@ void Run(const char* shot) {
     PressKeys({VK_MENU}, 'S');
     PumpFor(100);
     PressKeys({}, VK_UP);
-    Check(PumpUntil([&] { return ControlText(size) == "11"; }), "Up steps the size: " + ControlText(size));
+    Check(PumpUntil([&] { return TextOf(size) == "11"; }), "Up steps the size: " + TextOf(size));
     Check(Ask(spin, UDM_GETPOS32) == 11, "the up-down reports 11");
   }
 
