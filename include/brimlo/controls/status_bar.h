@@ -23,6 +23,7 @@ struct TStatusPanel {
   int Alignment = TextAlignLeft;
   int Index = 0;  // the panel's place in the bar
 
+  // Shown at once, in the panel's alignment.
   std::string GetText() const { return Text; }
   void SetText(const char* value);
   // In pixels; the last panel takes the rest of the bar while the bar's
@@ -60,6 +61,7 @@ struct TStatusBar : ControlFace<TStatusBar> {
   // Non-zero: the bar shows SimpleText across its whole width; 0: the panels.
   int GetSimplePanel() const { return SimplePanel; }
   void SetSimplePanel(int value);
+  // The text of the simple bar; kept while the panels show.
   std::string GetSimpleText() const { return SimpleText; }
   void SetSimpleText(const char* value);
   // Whether the bar has a size grip at its right end. The grip shows only
@@ -75,7 +77,9 @@ struct TStatusBar : ControlFace<TStatusBar> {
   TStatusPanel* AddPanel();
   // Deletes the panel at index (nothing for an index out of range).
   void DeletePanel(int index);
+  // Deletes every panel.
   void ClearPanels();
+  // How many panels the bar has.
   int GetPanelCount() const { return static_cast<int>(Panels.size()); }
   // Null for an index out of range.
   TStatusPanel* GetPanel(int index) const;

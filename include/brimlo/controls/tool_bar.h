@@ -44,6 +44,7 @@ struct TToolButton {
   intptr_t Tag = 0;
   int Id = 0;  // the button's command in its bar, 0 outside one
 
+  // A push button outside any bar, enabled, without image.
   TToolButton() = default;
   // Leaves its bar.
   ~TToolButton();
@@ -56,16 +57,20 @@ struct TToolButton {
   // The button's place in its bar's row, -1 outside one.
   int GetIndex() const;
 
+  // Shown on the button while its bar shows captions.
   std::string GetCaption() const { return Caption; }
   void SetCaption(const char* value);
   // Shown as the tooltip while the mouse rests on the button; empty: none.
   std::string GetHint() const { return Hint; }
   void SetHint(const char* value);
+  // ToolButtonButton, ToolButtonCheck, ToolButtonDropDown or
+  // ToolButtonSeparator.
   int GetStyle() const { return Style; }
   void SetStyle(int value);
   // The image in the bar's Images (and DisabledImages); -1: none.
   int GetImageIndex() const { return ImageIndex; }
   void SetImageIndex(int value);
+  // A disabled button shows its DisabledImages image and takes no clicks.
   int GetEnabled() const { return Enabled; }
   void SetEnabled(int value);
   // Whether a check button is down: read back from the bar, which changes
@@ -110,6 +115,7 @@ struct TToolBar : ControlFace<TToolBar> {
   TToolBar(const TToolBar&) = delete;
   TToolBar& operator=(const TToolBar&) = delete;
 
+  // How many buttons the bar has, in row order.
   int GetButtonCount() const { return static_cast<int>(Buttons.size()); }
   // Null for an index out of range.
   TToolButton* GetButton(int index) const;
@@ -125,6 +131,7 @@ struct TToolBar : ControlFace<TToolBar> {
   // in List mode).
   int GetShowCaptions() const { return ShowCaptions; }
   void SetShowCaptions(int value);
+  // Whether captions stand beside the images rather than below them.
   int GetList() const { return List; }
   void SetList(int value);
   // Flat buttons raise only under the mouse.
