@@ -1,9 +1,9 @@
 #include "brimlo/core/timer.h"
 
+#include "core/lock.h"
 #include "lists/report.h"
 
 #include <cstddef>
-#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -28,13 +28,13 @@ struct ThreadTimers {
 thread_local ThreadTimers t_timers{nullptr, 1, nullptr};
 
 // Timers whose state another thread changed, waiting for their own thread.
-std::mutex g_mailLock;
+SRWLOCK g_mailLock = SRWLOCK_INIT;
 std::vector<TTimer*> g_mail;
 
 std::vector<TTimer*> TakeMail() {
   std::vector<TTimer*> mine;
   const DWORD thread = GetCurrentThreadId();
-  std::lock_guard<std::mutex> lock(g_mailLock);
+  Hold lock(g_mailLock);
   for (size_t i = 0; i < g_mail.size();) {
     if (g_mail[i]->ThreadId != thread) {
       ++i;
@@ -124,13 +124,13 @@ void Update(TTimer& timer) {
     Apply(timer);
   else if (timer.Window) {
     {
-      std::lock_guard<std::mutex> lock(g_mailLock);
+      Hold lock(g_mailLock);
       g_mail.push_back(&timer);
     }
     // Returns once the timer's thread has applied it; a window gone with its
     // thread answers at once.
     SendMessageW(timer.Window, WM_APPLY_TIMER, 0, 0);
-    std::lock_guard<std::mutex> lock(g_mailLock);
+    Hold lock(g_mailLock);
     for (size_t i = 0; i < g_mail.size(); ++i)
       if (g_mail[i] == &timer) g_mail.erase(g_mail.begin() + static_cast<std::ptrdiff_t>(i--));
   }
