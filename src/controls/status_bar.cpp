@@ -1,7 +1,7 @@
 #include "brimlo/controls/status_bar.h"
 
 #include "controls/kind_rules.h"
-#include "core/wide_text.h"
+#include "lists/wide_text.h"
 
 namespace brimlo {
 

@@ -1,7 +1,7 @@
 #include "brimlo/controls/tool_bar.h"
 
 #include "controls/kind_rules.h"
-#include "core/wide_text.h"
+#include "lists/wide_text.h"
 
 namespace brimlo {
 
@@ -185,7 +185,7 @@ void Handle(TToolBar& bar, WindowMessage& m) {
         NMTBGETINFOTIPW& tip = *reinterpret_cast<NMTBGETINFOTIPW*>(m.lParam);
         TToolButton* button = ButtonOf(bar, tip.iItem);
         if (button && tip.pszText && tip.cchTextMax > 0)
-          lstrcpynW(tip.pszText, WideFromAnsi(button->Hint.c_str()).c_str(), tip.cchTextMax);
+          CopyWide(WideFromAnsi(button->Hint.c_str()), tip.pszText, static_cast<size_t>(tip.cchTextMax));
       }
       return;
     case WM_NOTIFY: {
