@@ -1,8 +1,8 @@
 #include "brimlo/controls/button.h"
 
-#include "controls/kind_rules.h"
+#include "controls/kinds.h"
+#include "controls/machinery.h"
 #include "core/liveness.h"
-#include "core/window_proc.h"
 
 namespace brimlo {
 
@@ -15,19 +15,10 @@ LRESULT CALLBACK ButtonWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
 }
 
 ATOM RegisterButtonClass(const char* className, const char* systemClass) {
-  return RegisterSuperclass(ClassOf<TButton>(), className, systemClass, ButtonWindowProc);
+  return RegisterKind(ClassOf<TButton>(), ButtonKind, ButtonWindowProc, className, systemClass);
 }
 
-TButton::TButton() : Control(WindowClassName, "Button", "", 0, 0, 0, 0, 0, 0, nullptr) {
-  if (!ClassOf<TButton>().Atom) RegisterButtonClass(WindowClassName, "Button");
-  Control.SetExStyle(0);
-  Control.SetStyle(WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_TABSTOP | BS_PUSHBUTTON);
-  Control.SetWidth(75);
-  Control.SetHeight(25);
-  Control.SetEnabled(1);
-  Control.SetVisible(1);
-  Control.SetColor(GetSysColor(COLOR_BTNFACE));
-}
+TButton::TButton() : Control(ButtonKind) { StartKind<TButton>(*this, ButtonWindowProc); }
 
 TButton::~TButton() {
   // The window goes first, while the members its messages reach still live.
@@ -57,23 +48,16 @@ void Clicked(TButton& button, HWND hwnd) {
 
 void HandleButtonMessage(TButton& button, WindowMessage& m) {
   switch (m.msg) {
-    case WM_CREATE:
-      BindWindow(ClassOf<TButton>(), &button.Control, m.hwnd);
-      Base(m);
-      return;
     case WM_DESTROY:
       m.result = 0;
       return;
     case WM_NCDESTROY:
       button.PopupMenu.SetWindow(nullptr);
-      button.Font.Window = nullptr;
       Base(m);
       return;
     case WM_CONTROL_CREATED:
-      // Commands of the popup menu come back to the button's own window, and
-      // the font follows every change.
+      // Commands of the popup menu come back to the button's own window.
       button.PopupMenu.SetWindow(m.hwnd);
-      button.Font.SetWindow(m.hwnd);
       Base(m);
       return;
     case WM_REFLECT_COMMAND:
@@ -93,9 +77,6 @@ void HandleButtonMessage(TButton& button, WindowMessage& m) {
         ReflectCommand(m);
       else
         RunMenuCommand(m, nullptr, &button.PopupMenu);
-      return;
-    case WM_SETCURSOR:
-      if (!ApplyCursorRule(m, button.Cursor.Handle)) Base(m);
       return;
     default:
       Base(m);

@@ -1,12 +1,11 @@
 #include "brimlo/controls/check_box.h"
 
-#include "controls/kind_rules.h"
+#include "controls/kinds.h"
+#include "controls/machinery.h"
 
 namespace brimlo {
 
 namespace {
-
-const KindClass& Kind() { return ClassOf<TCheckBox>(); }
 
 DWORD ButtonType(int allowGrayed) { return allowGrayed ? BS_AUTO3STATE : BS_AUTOCHECKBOX; }
 
@@ -15,36 +14,25 @@ int ValidState(int value, int allowGrayed) {
   return value == CheckGrayed && allowGrayed ? CheckGrayed : CheckChecked;
 }
 
-void Handle(TCheckBox& box, WindowMessage& m) {
-  if (StandardKindRule(Kind(), m, box.Control, box.Font, box.Cursor.Handle)) return;
+bool Handle(TCheckBox& box, WindowMessage& m) {
   switch (m.msg) {
     case WM_CONTROL_CREATED:
       SendMessageA(m.hwnd, BM_SETCHECK, static_cast<WPARAM>(box.State), 0);
-      break;
+      return false;
     case WM_REFLECT_COMMAND:
-      if (m.wParam == BN_CLICKED) {
-        // The system has changed the state already.
-        box.State = static_cast<int>(SendMessageA(m.hwnd, BM_GETCHECK, 0, 0));
-        if (box.OnClick) box.OnClick(&box);
-        m.result = 0;
-        return;
-      }
-      break;
+      if (m.wParam != BN_CLICKED) return false;
+      // The system has changed the state already.
+      box.State = static_cast<int>(SendMessageA(m.hwnd, BM_GETCHECK, 0, 0));
+      if (box.OnClick) box.OnClick(&box);
+      m.result = 0;
+      return true;
   }
-  CallBaseProc(Kind(), m);
-}
-
-LRESULT CALLBACK CheckBoxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return KindWindowProc<TCheckBox, Handle>(hwnd, msg, wParam, lParam);
+  return false;
 }
 
 }  // namespace
 
-TCheckBox::TCheckBox() : Control(WindowClassName, "Button", "", 0, 0, 0, 0, 0, 0, nullptr) {
-  RegisterSuperclass(ClassOf<TCheckBox>(), WindowClassName, "Button", CheckBoxWindowProc);
-  StartKind(Control, WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | BS_AUTOCHECKBOX, 0, 97, 17,
-            GetSysColor(COLOR_BTNFACE));
-}
+TCheckBox::TCheckBox() : Control(CheckBoxKind) { StartKind<TCheckBox, Handle>(*this); }
 
 TCheckBox::~TCheckBox() { Control.DestroyControl(); }
 

@@ -1,6 +1,7 @@
 #include "brimlo/controls/combo_box.h"
 
-#include "controls/kind_rules.h"
+#include "controls/kinds.h"
+#include "controls/machinery.h"
 #include "controls/list_items.h"
 #include "core/liveness.h"
 
@@ -9,11 +10,6 @@
 namespace brimlo {
 
 namespace {
-
-const KindClass& Kind() { return ClassOf<TComboBox>(); }
-
-constexpr DWORD BaseStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | WS_VSCROLL | CBS_AUTOHSCROLL;
-constexpr int FieldHeight = 21;
 
 DWORD TypeStyle(int style) {
   if (style == ComboSimple) return CBS_SIMPLE;
@@ -25,7 +21,7 @@ bool Live(const TComboBox& box) { return box.Control.Handle && IsWindow(box.Cont
 void ItemsChanged(TStringList* items) {
   // Items is a member of a standard-layout combo box: its owner lies at a fixed offset.
   TComboBox& box = *reinterpret_cast<TComboBox*>(reinterpret_cast<char*>(items) - offsetof(TComboBox, Items));
-  ShowChange(Kind(), box.Control.Handle, ComboBoxMessages, box.Items, box.Items.LastChange);
+  ShowChange(ClassOf<TComboBox>(), box.Control.Handle, ComboBoxMessages, box.Items, box.Items.LastChange);
 }
 
 // A drop-down combo box given a height above its field's keeps the rest as
@@ -41,22 +37,21 @@ void SizeList(TComboBox& box, HWND hwnd) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Handle(TComboBox& box, WindowMessage& m) {
-  if (StandardKindRule(Kind(), m, box.Control, box.Font, box.Cursor.Handle)) return;
+bool Handle(TComboBox& box, WindowMessage& m) {
   if (ChangesStrings(ComboBoxMessages, m.msg)) {
-    CallBaseProc(Kind(), m);
+    CallBaseProc(ClassOf<TComboBox>(), m);
     FollowWindow(ComboBoxMessages, box.Items, m);
-    return;
+    return true;
   }
   switch (m.msg) {
     case WM_CONTROL_CREATED:
-      ShowAllItems(Kind(), m.hwnd, ComboBoxMessages, box.Items);
+      ShowAllItems(ClassOf<TComboBox>(), m.hwnd, ComboBoxMessages, box.Items);
       if (box.ItemIndex >= 0)
         box.SetItemIndex(box.ItemIndex);
       else if (box.Style != ComboDropDownList)
         SetWindowTextA(m.hwnd, box.Control.Text.c_str());
       SizeList(box, m.hwnd);
-      break;
+      return false;
     case WM_REFLECT_COMMAND:
       if (m.wParam == CBN_SELCHANGE || m.wParam == CBN_EDITCHANGE) {
         // A pick changes the field only after this notification: until then
@@ -67,20 +62,15 @@ void Handle(TComboBox& box, WindowMessage& m) {
         if (alive.Alive()) box.Picking = -1;
       }
       m.result = 0;
-      return;
+      return true;
   }
-  CallBaseProc(Kind(), m);
-}
-
-LRESULT CALLBACK ComboBoxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return KindWindowProc<TComboBox, Handle>(hwnd, msg, wParam, lParam);
+  return false;
 }
 
 }  // namespace
 
-TComboBox::TComboBox() : Control(WindowClassName, "ComboBox", "", 0, 0, 0, 0, 0, 0, nullptr) {
-  RegisterSuperclass(ClassOf<TComboBox>(), WindowClassName, "ComboBox", ComboBoxWindowProc);
-  StartKind(Control, BaseStyle | CBS_DROPDOWN, 0, 145, FieldHeight, GetSysColor(COLOR_WINDOW));
+TComboBox::TComboBox() : Control(ComboBoxKind) {
+  StartKind<TComboBox, Handle>(*this);
   Items.OnChange = ItemsChanged;
 }
 

@@ -1,14 +1,12 @@
 #include "brimlo/controls/edit.h"
 
-#include "controls/kind_rules.h"
+#include "controls/kinds.h"
+#include "controls/machinery.h"
 
 namespace brimlo {
 
 namespace {
 
-const KindClass& Kind() { return ClassOf<TEdit>(); }
-
-constexpr DWORD BaseStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP;
 constexpr DWORD SingleLineStyle = ES_AUTOHSCROLL;
 constexpr DWORD MultiLineStyle = ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL;
 
@@ -26,30 +24,22 @@ void Selection(const TEdit& edit, DWORD& start, DWORD& end) {
     SendMessageA(edit.Control.Handle, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
 }
 
-void Handle(TEdit& edit, WindowMessage& m) {
-  if (StandardKindRule(Kind(), m, edit.Control, edit.Font, edit.Cursor.Handle)) return;
+bool Handle(TEdit& edit, WindowMessage& m) {
   switch (m.msg) {
     case WM_CONTROL_CREATED:
       Apply(edit, m.hwnd);
-      break;
+      return false;
     case WM_REFLECT_COMMAND:
       if (m.wParam == EN_CHANGE && edit.OnChange) edit.OnChange(&edit);
       m.result = 0;
-      return;
+      return true;
   }
-  CallBaseProc(Kind(), m);
-}
-
-LRESULT CALLBACK EditWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return KindWindowProc<TEdit, Handle>(hwnd, msg, wParam, lParam);
+  return false;
 }
 
 }  // namespace
 
-TEdit::TEdit() : Control(WindowClassName, "Edit", "", 0, 0, 0, 0, 0, 0, nullptr) {
-  RegisterSuperclass(ClassOf<TEdit>(), WindowClassName, "Edit", EditWindowProc);
-  StartKind(Control, BaseStyle | SingleLineStyle, WS_EX_CLIENTEDGE, 121, 21, GetSysColor(COLOR_WINDOW));
-}
+TEdit::TEdit() : Control(EditKind) { StartKind<TEdit, Handle>(*this); }
 
 TEdit::~TEdit() { Control.DestroyControl(); }
 

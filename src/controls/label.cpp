@@ -1,12 +1,11 @@
 #include "brimlo/controls/label.h"
 
-#include "controls/kind_rules.h"
+#include "controls/kinds.h"
+#include "controls/machinery.h"
 
 namespace brimlo {
 
 namespace {
-
-const KindClass& Kind() { return ClassOf<TLabel>(); }
 
 constexpr DWORD TextStyles = SS_TYPEMASK;
 
@@ -20,26 +19,20 @@ void Restyle(TLabel& label) {
   label.Control.SetStyle((label.Control.GetStyle() & ~TextStyles) | TextStyle(label.Alignment, label.WordWrap));
 }
 
-void Handle(TLabel& label, WindowMessage& m) {
-  if (StandardKindRule(Kind(), m, label.Control, label.Font, label.Cursor.Handle)) return;
-  CallBaseProc(Kind(), m);
+bool Handle(TLabel& label, WindowMessage& m) {
+  if (m.msg != WM_CONTROL_CREATED && m.msg != WM_SETFONT) return false;
+  CallBaseProc(ClassOf<TLabel>(), m);
   // A rebuilt font arrives here as well; the font the label was measured in
   // (a new window gets it too) needs no second measure.
-  if (m.msg == WM_CONTROL_CREATED || m.msg == WM_SETFONT) {
-    HFONT font = m.msg == WM_SETFONT ? reinterpret_cast<HFONT>(m.wParam) : label.Font.Handle;
-    if (font != label.MeasuredFont) label.AdjustSize();
-  }
-}
-
-LRESULT CALLBACK LabelWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return KindWindowProc<TLabel, Handle>(hwnd, msg, wParam, lParam);
+  HFONT font = m.msg == WM_SETFONT ? reinterpret_cast<HFONT>(m.wParam) : label.Font.Handle;
+  if (font != label.MeasuredFont) label.AdjustSize();
+  return true;
 }
 
 }  // namespace
 
-TLabel::TLabel() : Control(WindowClassName, "Static", "", 0, 0, 0, 0, 0, 0, nullptr) {
-  RegisterSuperclass(ClassOf<TLabel>(), WindowClassName, "Static", LabelWindowProc);
-  StartKind(Control, WS_CHILD | WS_CLIPSIBLINGS | SS_LEFTNOWORDWRAP, 0, 0, 0, GetSysColor(COLOR_BTNFACE));
+TLabel::TLabel() : Control(LabelKind) {
+  StartKind<TLabel, Handle>(*this);
   AdjustSize();
 }
 

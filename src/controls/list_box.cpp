@@ -1,6 +1,7 @@
 #include "brimlo/controls/list_box.h"
 
-#include "controls/kind_rules.h"
+#include "controls/kinds.h"
+#include "controls/machinery.h"
 #include "controls/list_items.h"
 
 #include <cstddef>
@@ -9,10 +10,6 @@ namespace brimlo {
 
 namespace {
 
-const KindClass& Kind() { return ClassOf<TListBox>(); }
-
-constexpr DWORD BaseStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
-
 bool Live(const TListBox& box) { return box.Control.Handle && IsWindow(box.Control.Handle); }
 
 void ItemsChanged(TStringList* items) {
@@ -20,47 +17,41 @@ void ItemsChanged(TStringList* items) {
   TListBox& box = *reinterpret_cast<TListBox*>(reinterpret_cast<char*>(items) - offsetof(TListBox, Items));
   const TStringListChange change = box.Items.LastChange;
   HWND window = box.Control.Handle;
-  if (!box.Sorted || (change.Added == 0 && change.Second < 0)) return ShowChange(Kind(), window, ListBoxMessages, box.Items, change);
+  if (!box.Sorted || (change.Added == 0 && change.Second < 0)) return ShowChange(ClassOf<TListBox>(), window, ListBoxMessages, box.Items, change);
   if (change.Added == 1 && change.Second < 0) {
     // One string added or replaced: it goes to its place, the others stay.
-    if (change.Removed) ShowChange(Kind(), window, ListBoxMessages, box.Items, TStringListChange{change.First, change.Removed, 0, -1});
+    if (change.Removed) ShowChange(ClassOf<TListBox>(), window, ListBoxMessages, box.Items, TStringListChange{change.First, change.Removed, 0, -1});
     const int at = PlaceSorted(box.Items, change.First);
-    return ShowChange(Kind(), window, ListBoxMessages, box.Items, TStringListChange{at, 0, 1, -1});
+    return ShowChange(ClassOf<TListBox>(), window, ListBoxMessages, box.Items, TStringListChange{at, 0, 1, -1});
   }
   SortItems(box.Items);
-  ShowAllItems(Kind(), window, ListBoxMessages, box.Items);
+  ShowAllItems(ClassOf<TListBox>(), window, ListBoxMessages, box.Items);
 }
 
-void Handle(TListBox& box, WindowMessage& m) {
-  if (StandardKindRule(Kind(), m, box.Control, box.Font, box.Cursor.Handle)) return;
+bool Handle(TListBox& box, WindowMessage& m) {
   if (ChangesStrings(ListBoxMessages, m.msg)) {
-    CallBaseProc(Kind(), m);
+    CallBaseProc(ClassOf<TListBox>(), m);
     FollowWindow(ListBoxMessages, box.Items, m);
-    return;
+    return true;
   }
   switch (m.msg) {
     case WM_CONTROL_CREATED:
-      ShowAllItems(Kind(), m.hwnd, ListBoxMessages, box.Items);
+      ShowAllItems(ClassOf<TListBox>(), m.hwnd, ListBoxMessages, box.Items);
       box.SetItemIndex(box.ItemIndex);
-      break;
+      return false;
     case WM_REFLECT_COMMAND:
       if (m.wParam == LBN_SELCHANGE && box.OnChange) box.OnChange(&box);
       if (m.wParam == LBN_DBLCLK && box.OnDblClick) box.OnDblClick(&box);
       m.result = 0;
-      return;
+      return true;
   }
-  CallBaseProc(Kind(), m);
-}
-
-LRESULT CALLBACK ListBoxWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return KindWindowProc<TListBox, Handle>(hwnd, msg, wParam, lParam);
+  return false;
 }
 
 }  // namespace
 
-TListBox::TListBox() : Control(WindowClassName, "ListBox", "", 0, 0, 0, 0, 0, 0, nullptr) {
-  RegisterSuperclass(ClassOf<TListBox>(), WindowClassName, "ListBox", ListBoxWindowProc);
-  StartKind(Control, BaseStyle, WS_EX_CLIENTEDGE, 121, 97, GetSysColor(COLOR_WINDOW));
+TListBox::TListBox() : Control(ListBoxKind) {
+  StartKind<TListBox, Handle>(*this);
   Items.OnChange = ItemsChanged;
 }
 
@@ -94,7 +85,7 @@ void TListBox::SetSorted(int value) {
   Sorted = value ? 1 : 0;
   if (!Sorted) return;
   SortItems(Items);
-  ShowAllItems(Kind(), Control.Handle, ListBoxMessages, Items);
+  ShowAllItems(ClassOf<TListBox>(), Control.Handle, ListBoxMessages, Items);
 }
 
 void TListBox::SetMultiSelect(int value) {

@@ -1,6 +1,7 @@
 #include "brimlo/controls/page_control.h"
 
-#include "controls/kind_rules.h"
+#include "controls/kinds.h"
+#include "controls/machinery.h"
 #include "lists/wide_text.h"
 
 #include <cstddef>
@@ -10,9 +11,6 @@
 namespace brimlo {
 
 namespace {
-
-const KindClass& SheetKind() { return ClassOf<TTabSheet>(); }
-const KindClass& PagesKind() { return ClassOf<TPageControl>(); }
 
 bool Live(const TControl& control) { return control.Handle && IsWindow(control.Handle); }
 
@@ -138,8 +136,6 @@ void FillTabs(TPageControl& pages) {
 }
 
 void HandlePages(TPageControl& pages, WindowMessage& m) {
-  if (StandardKindRule(PagesKind(), m, pages.Control, pages.Font, pages.Cursor.Handle)) return;
-  if (ReflectChildRule(PagesKind(), m) || ReflectScrollRule(m)) return;
   switch (m.msg) {
     case WM_CONTROL_CREATED:
       FillTabs(pages);
@@ -169,20 +165,14 @@ void HandlePages(TPageControl& pages, WindowMessage& m) {
     case WM_SIZE:
     case WM_SETFONT:
       // The tabs' height follows the font.
-      CallBaseProc(PagesKind(), m);
+      CallBaseProc(ClassOf<TPageControl>(), m);
       PlacePages(pages);
       return;
   }
-  CallBaseProc(PagesKind(), m);
-}
-
-LRESULT CALLBACK PageControlWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return KindWindowProc<TPageControl, HandlePages>(hwnd, msg, wParam, lParam);
+  CallBaseProc(ClassOf<TPageControl>(), m);
 }
 
 void HandleSheet(TTabSheet& page, WindowMessage& m) {
-  if (StandardKindRule(SheetKind(), m, page.Control, page.Font, page.Cursor.Handle)) return;
-  if (ReflectChildRule(SheetKind(), m) || ReflectScrollRule(m)) return;
   switch (m.msg) {
     case WM_ERASEBKGND: {
       RECT r;
@@ -195,30 +185,13 @@ void HandleSheet(TTabSheet& page, WindowMessage& m) {
       page.Control.AlignChildren();
       break;
   }
-  CallBaseProc(SheetKind(), m);
-}
-
-LRESULT CALLBACK TabSheetWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return KindWindowProc<TTabSheet, HandleSheet>(hwnd, msg, wParam, lParam);
-}
-
-ATOM RegisterSheetClass() {
-  WNDCLASSEXA wc{};
-  wc.cbSize = sizeof(WNDCLASSEXA);
-  wc.lpfnWndProc = TabSheetWindowProc;
-  wc.cbWndExtra = sizeof(LONG_PTR);  // the object slot
-  wc.hInstance = GetModuleHandleA(nullptr);
-  wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
-  wc.lpszClassName = TTabSheet::WindowClassName;
-  return RegisterOwnClass(ClassOf<TTabSheet>(), wc);
+  CallBaseProc(ClassOf<TTabSheet>(), m);
 }
 
 }  // namespace
 
-TTabSheet::TTabSheet() : Control(WindowClassName, "", "", 0, 0, 0, 0, 0, 0, nullptr) {
-  RegisterSheetClass();
-  StartKind(Control, WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, 200, 150,
-            GetSysColor(COLOR_BTNFACE));
+TTabSheet::TTabSheet() : Control(TabSheetKind) {
+  StartKind<TTabSheet, HandleSheet>(*this);
   Control.Visible = 0;
 }
 
@@ -321,10 +294,8 @@ void TTabSheet::SetTabVisible(int value) {
   if (live) PlacePages(pages);
 }
 
-TPageControl::TPageControl() : Control(WindowClassName, WC_TABCONTROLA, "", 0, 0, 0, 0, 0, 0, nullptr) {
-  RegisterSuperclass(ClassOf<TPageControl>(), WindowClassName, WC_TABCONTROLA, PageControlWindowProc);
-  StartKind(Control, WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_TABSTOP, WS_EX_CONTROLPARENT, 289, 193,
-            GetSysColor(COLOR_BTNFACE));
+TPageControl::TPageControl() : Control(PageControlKind) {
+  StartKind<TPageControl, HandlePages>(*this);
 }
 
 TPageControl::~TPageControl() {

@@ -1,12 +1,11 @@
 #include "brimlo/controls/panel.h"
 
-#include "controls/kind_rules.h"
+#include "controls/kinds.h"
+#include "controls/machinery.h"
 
 namespace brimlo {
 
 namespace {
-
-const KindClass& Kind() { return ClassOf<TPanel>(); }
 
 // One pixel: light above and left when raised, shadow when lowered.
 void DrawBevel(HDC dc, RECT& r, int bevel) {
@@ -32,56 +31,34 @@ void Paint(TPanel& panel, HWND hwnd) {
   EndPaint(hwnd, &ps);
 }
 
-void Handle(TPanel& panel, WindowMessage& m) {
-  if (StandardKindRule(Kind(), m, panel.Control, panel.Font, panel.Cursor.Handle)) return;
-  if (ReflectChildRule(Kind(), m) || ReflectScrollRule(m)) return;
+bool Handle(TPanel& panel, WindowMessage& m) {
   switch (m.msg) {
     case WM_ERASEBKGND: {
       RECT r;
       GetClientRect(m.hwnd, &r);
       FillRect(reinterpret_cast<HDC>(m.wParam), &r, panel.Control.Brush);
       m.result = 1;
-      return;
+      return true;
     }
     case WM_PAINT:
       Paint(panel, m.hwnd);
       m.result = 0;
-      return;
+      return true;
     case WM_SIZE:
       panel.Control.AlignChildren();
-      break;
+      return false;
     case WM_SETTEXT:
     case WM_SETFONT:
-      CallBaseProc(Kind(), m);
+      CallBaseProc(ClassOf<TPanel>(), m);
       InvalidateRect(m.hwnd, nullptr, TRUE);
-      return;
+      return true;
   }
-  CallBaseProc(Kind(), m);
-}
-
-LRESULT CALLBACK PanelWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return KindWindowProc<TPanel, Handle>(hwnd, msg, wParam, lParam);
-}
-
-ATOM RegisterPanelClass() {
-  WNDCLASSEXA wc{};
-  wc.cbSize = sizeof(WNDCLASSEXA);
-  wc.style = CS_HREDRAW | CS_VREDRAW;  // the caption stays centred
-  wc.lpfnWndProc = PanelWindowProc;
-  wc.cbWndExtra = sizeof(LONG_PTR);  // the object slot
-  wc.hInstance = GetModuleHandleA(nullptr);
-  wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
-  wc.lpszClassName = TPanel::WindowClassName;
-  return RegisterOwnClass(ClassOf<TPanel>(), wc);
+  return false;
 }
 
 }  // namespace
 
-TPanel::TPanel() : Control(WindowClassName, "", "", 0, 0, 0, 0, 0, 0, nullptr) {
-  RegisterPanelClass();
-  StartKind(Control, WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, 185, 41,
-            GetSysColor(COLOR_BTNFACE));
-}
+TPanel::TPanel() : Control(PanelKind) { StartKind<TPanel, Handle>(*this); }
 
 TPanel::~TPanel() { Control.DestroyControl(); }
 

@@ -1,12 +1,11 @@
 #include "brimlo/controls/progress_bar.h"
 
-#include "controls/kind_rules.h"
+#include "controls/kinds.h"
+#include "controls/machinery.h"
 
 namespace brimlo {
 
 namespace {
-
-const KindClass& Kind() { return ClassOf<TProgressBar>(); }
 
 bool Live(const TProgressBar& bar) { return bar.Control.Handle && IsWindow(bar.Control.Handle); }
 
@@ -18,28 +17,17 @@ void ApplyRange(TProgressBar& bar) {
   SendMessageA(bar.Control.Handle, PBM_SETPOS, static_cast<WPARAM>(bar.Position), 0);
 }
 
-void Handle(TProgressBar& bar, WindowMessage& m) {
-  if (StandardKindRule(Kind(), m, bar.Control, bar.Font, bar.Cursor.Handle)) return;
+bool Handle(TProgressBar& bar, WindowMessage& m) {
   if (m.msg == WM_CONTROL_CREATED) {
     SendMessageA(m.hwnd, PBM_SETSTEP, static_cast<WPARAM>(bar.Step), 0);
     ApplyRange(bar);
   }
-  CallBaseProc(Kind(), m);
-}
-
-LRESULT CALLBACK ProgressBarWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return KindWindowProc<TProgressBar, Handle>(hwnd, msg, wParam, lParam);
+  return false;
 }
 
 }  // namespace
 
-TProgressBar::TProgressBar() : Control(WindowClassName, PROGRESS_CLASSA, "", 0, 0, 0, 0, 0, 0, nullptr) {
-  // The common controls register their classes only when asked.
-  INITCOMMONCONTROLSEX icc{sizeof icc, ICC_PROGRESS_CLASS};
-  InitCommonControlsEx(&icc);
-  RegisterSuperclass(ClassOf<TProgressBar>(), WindowClassName, PROGRESS_CLASSA, ProgressBarWindowProc);
-  StartKind(Control, WS_CHILD | WS_CLIPSIBLINGS, 0, 150, 17, GetSysColor(COLOR_BTNFACE));
-}
+TProgressBar::TProgressBar() : Control(ProgressBarKind) { StartKind<TProgressBar, Handle>(*this); }
 
 TProgressBar::~TProgressBar() { Control.DestroyControl(); }
 

@@ -1,45 +1,33 @@
 #include "brimlo/controls/radio_button.h"
 
-#include "controls/kind_rules.h"
+#include "controls/kinds.h"
+#include "controls/machinery.h"
 
 namespace brimlo {
 
 namespace {
 
-const KindClass& Kind() { return ClassOf<TRadioButton>(); }
-
-void Handle(TRadioButton& button, WindowMessage& m) {
-  if (StandardKindRule(Kind(), m, button.Control, button.Font, button.Cursor.Handle)) return;
+bool Handle(TRadioButton& button, WindowMessage& m) {
   switch (m.msg) {
     case WM_CONTROL_CREATED:
       SendMessageA(m.hwnd, BM_SETCHECK, button.Checked ? BST_CHECKED : BST_UNCHECKED, 0);
-      break;
+      return false;
     case WM_REFLECT_COMMAND:
       // A plain radio button: the group is ours to keep, by parent rather
       // than by the dialog's WS_GROUP runs.
       // The second click of a double click comes as BN_DOUBLECLICKED.
-      if (m.wParam == BN_CLICKED || m.wParam == BN_DOUBLECLICKED) {
-        button.SetChecked(1);
-        if (button.OnClick) button.OnClick(&button);
-        m.result = 0;
-        return;
-      }
-      break;
+      if (m.wParam != BN_CLICKED && m.wParam != BN_DOUBLECLICKED) return false;
+      button.SetChecked(1);
+      if (button.OnClick) button.OnClick(&button);
+      m.result = 0;
+      return true;
   }
-  CallBaseProc(Kind(), m);
-}
-
-LRESULT CALLBACK RadioButtonWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return KindWindowProc<TRadioButton, Handle>(hwnd, msg, wParam, lParam);
+  return false;
 }
 
 }  // namespace
 
-TRadioButton::TRadioButton() : Control(WindowClassName, "Button", "", 0, 0, 0, 0, 0, 0, nullptr) {
-  RegisterSuperclass(ClassOf<TRadioButton>(), WindowClassName, "Button", RadioButtonWindowProc);
-  StartKind(Control, WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | BS_RADIOBUTTON, 0, 113, 17,
-            GetSysColor(COLOR_BTNFACE));
-}
+TRadioButton::TRadioButton() : Control(RadioButtonKind) { StartKind<TRadioButton, Handle>(*this); }
 
 TRadioButton::~TRadioButton() { Control.DestroyControl(); }
 
@@ -54,7 +42,7 @@ void TRadioButton::SetChecked(int value) {
   if (Control.Handle) SendMessageA(Control.Handle, BM_SETCHECK, Checked ? BST_CHECKED : BST_UNCHECKED, 0);
   if (!Checked || !Control.Parent) return;
   for (TControl* sibling : Control.Parent->Children)
-    if (sibling != &Control && EqualsIgnoringCase(sibling->ClassName, WindowClassName))
+    if (sibling != &Control && Has(sibling, KindRadioButton))
       reinterpret_cast<TRadioButton*>(sibling)->SetChecked(0);
 }
 

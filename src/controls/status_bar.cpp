@@ -1,18 +1,12 @@
 #include "brimlo/controls/status_bar.h"
 
-#include "controls/kind_rules.h"
+#include "controls/kinds.h"
+#include "controls/machinery.h"
 #include "lists/wide_text.h"
 
 namespace brimlo {
 
 namespace {
-
-const KindClass& Kind() { return ClassOf<TStatusBar>(); }
-
-// The system sizes the bar's height for its font and keeps it at its
-// parent's bottom; the library's layout places it there too, below every
-// other control aligned to the bottom.
-constexpr DWORD BaseStyle = WS_CHILD | WS_CLIPSIBLINGS | CCS_BOTTOM;
 
 bool Live(const TStatusBar& bar) { return bar.Control.Handle && IsWindow(bar.Control.Handle); }
 
@@ -85,7 +79,6 @@ void TakeHeight(TStatusBar& bar, HWND hwnd) {
 }
 
 void Handle(TStatusBar& bar, WindowMessage& m) {
-  if (StandardKindRule(Kind(), m, bar.Control, bar.Font, bar.Cursor.Handle)) return;
   switch (m.msg) {
     case WM_CONTROL_CREATED:
       ApplyAll(bar);
@@ -93,21 +86,17 @@ void Handle(TStatusBar& bar, WindowMessage& m) {
       TakeHeight(bar, m.hwnd);
       break;
     case WM_SIZE:
-      CallBaseProc(Kind(), m);
+      CallBaseProc(ClassOf<TStatusBar>(), m);
       ApplyGrip(bar);
       TakeHeight(bar, m.hwnd);
       return;
     case WM_SETFONT:
-      CallBaseProc(Kind(), m);
+      CallBaseProc(ClassOf<TStatusBar>(), m);
       // The system takes the new font's height at its next WM_SIZE.
       SendMessageW(m.hwnd, WM_SIZE, 0, 0);
       return;
   }
-  CallBaseProc(Kind(), m);
-}
-
-LRESULT CALLBACK StatusBarWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return KindWindowProc<TStatusBar, Handle>(hwnd, msg, wParam, lParam);
+  CallBaseProc(ClassOf<TStatusBar>(), m);
 }
 
 }  // namespace
@@ -129,9 +118,8 @@ void TStatusPanel::SetAlignment(int value) {
   if (Bar && Live(*Bar)) ApplyPanelText(*Bar, *this);
 }
 
-TStatusBar::TStatusBar() : Control(WindowClassName, STATUSCLASSNAMEA, "", 0, 0, 0, 0, 0, 0, nullptr) {
-  RegisterSuperclass(ClassOf<TStatusBar>(), WindowClassName, STATUSCLASSNAMEA, StatusBarWindowProc);
-  StartKind(Control, BaseStyle, 0, 200, 19, GetSysColor(COLOR_BTNFACE));
+TStatusBar::TStatusBar() : Control(StatusBarKind) {
+  StartKind<TStatusBar, Handle>(*this);
   Control.Align = AlignBottom;
 }
 

@@ -1,17 +1,12 @@
 #include "brimlo/controls/tool_bar.h"
 
-#include "controls/kind_rules.h"
+#include "controls/kinds.h"
+#include "controls/machinery.h"
 #include "lists/wide_text.h"
 
 namespace brimlo {
 
 namespace {
-
-const KindClass& Kind() { return ClassOf<TToolBar>(); }
-
-// The system sizes the bar's height for its rows; the library's layout
-// places it (CCS_NOPARENTALIGN keeps the system from moving it).
-constexpr DWORD BaseStyle = WS_CHILD | WS_CLIPSIBLINGS | TBSTYLE_TOOLTIPS | CCS_NOPARENTALIGN | CCS_NODIVIDER | CCS_TOP;
 
 bool Live(const TToolBar& bar) { return bar.Control.Handle && IsWindow(bar.Control.Handle); }
 
@@ -149,7 +144,6 @@ void GiveTip(TToolBar& bar, NMTTDISPINFOW& info) {
 }
 
 void Handle(TToolBar& bar, WindowMessage& m) {
-  if (StandardKindRule(Kind(), m, bar.Control, bar.Font, bar.Cursor.Handle)) return;
   switch (m.msg) {
     case WM_CONTROL_CREATED:
       Fill(bar);
@@ -200,7 +194,7 @@ void Handle(TToolBar& bar, WindowMessage& m) {
       break;
     }
     case WM_SIZE:
-      CallBaseProc(Kind(), m);
+      CallBaseProc(ClassOf<TToolBar>(), m);
       // A new width may need another number of rows; the system's own
       // sizing moves the window again, at the same width.
       if (static_cast<int>(LOWORD(m.lParam)) != bar.RowWidth) {
@@ -210,15 +204,11 @@ void Handle(TToolBar& bar, WindowMessage& m) {
       TakeHeight(bar, m.hwnd);
       return;
     case WM_SETFONT:
-      CallBaseProc(Kind(), m);
+      CallBaseProc(ClassOf<TToolBar>(), m);
       Resize(bar);
       return;
   }
-  CallBaseProc(Kind(), m);
-}
-
-LRESULT CALLBACK ToolBarWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return KindWindowProc<TToolBar, Handle>(hwnd, msg, wParam, lParam);
+  CallBaseProc(ClassOf<TToolBar>(), m);
 }
 
 }  // namespace
@@ -311,9 +301,8 @@ void TToolButton::SetWrap(int value) {
   Replace(*this);
 }
 
-TToolBar::TToolBar() : Control(WindowClassName, TOOLBARCLASSNAMEA, "", 0, 0, 0, 0, 0, 0, nullptr) {
-  RegisterSuperclass(ClassOf<TToolBar>(), WindowClassName, TOOLBARCLASSNAMEA, ToolBarWindowProc);
-  StartKind(Control, BaseStyle, 0, 200, 29, GetSysColor(COLOR_BTNFACE));
+TToolBar::TToolBar() : Control(ToolBarKind) {
+  StartKind<TToolBar, Handle>(*this);
   Control.Style = StyleOf(*this);
   Control.Align = AlignTop;
 }

@@ -1,14 +1,11 @@
 #include "brimlo/controls/track_bar.h"
 
-#include "controls/kind_rules.h"
+#include "controls/kinds.h"
+#include "controls/machinery.h"
 
 namespace brimlo {
 
 namespace {
-
-const KindClass& Kind() { return ClassOf<TTrackBar>(); }
-
-constexpr DWORD BaseStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_TABSTOP | TBS_AUTOTICKS;
 
 bool Live(const TTrackBar& bar) { return bar.Control.Handle && IsWindow(bar.Control.Handle); }
 
@@ -30,7 +27,6 @@ void Apply(TTrackBar& bar) {
 }
 
 void Handle(TTrackBar& bar, WindowMessage& m) {
-  if (StandardKindRule(Kind(), m, bar.Control, bar.Font, bar.Cursor.Handle)) return;
   switch (m.msg) {
     case WM_CONTROL_CREATED:
       Apply(bar);
@@ -45,18 +41,13 @@ void Handle(TTrackBar& bar, WindowMessage& m) {
       return;
     }
   }
-  CallBaseProc(Kind(), m);
-}
-
-LRESULT CALLBACK TrackBarWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return KindWindowProc<TTrackBar, Handle>(hwnd, msg, wParam, lParam);
+  CallBaseProc(ClassOf<TTrackBar>(), m);
 }
 
 }  // namespace
 
-TTrackBar::TTrackBar() : Control(WindowClassName, TRACKBAR_CLASSA, "", 0, 0, 0, 0, 0, 0, nullptr) {
-  RegisterSuperclass(ClassOf<TTrackBar>(), WindowClassName, TRACKBAR_CLASSA, TrackBarWindowProc);
-  StartKind(Control, BaseStyle, 0, 150, 45, GetSysColor(COLOR_BTNFACE));
+TTrackBar::TTrackBar() : Control(TrackBarKind) {
+  StartKind<TTrackBar, Handle>(*this);
 }
 
 TTrackBar::~TTrackBar() { Control.DestroyControl(); }

@@ -1,18 +1,13 @@
 #include "brimlo/controls/up_down.h"
 
-#include "controls/kind_rules.h"
+#include "controls/kinds.h"
+#include "controls/machinery.h"
 
 #include <string>
 
 namespace brimlo {
 
 namespace {
-
-const KindClass& Kind() { return ClassOf<TUpDown>(); }
-
-// The number without thousands separators, so that the edit's text reads
-// back as the number it is.
-constexpr DWORD BaseStyle = WS_CHILD | WS_CLIPSIBLINGS | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS;
 
 bool Live(const TUpDown& up) { return up.Control.Handle && IsWindow(up.Control.Handle); }
 
@@ -50,7 +45,6 @@ void ApplyAssociate(TUpDown& up) {
 int DirectionOf(int delta) { return delta < 0 ? UpDownPrevious : UpDownNext; }
 
 void Handle(TUpDown& up, WindowMessage& m) {
-  if (StandardKindRule(Kind(), m, up.Control, up.Font, up.Cursor.Handle)) return;
   switch (m.msg) {
     case WM_CONTROL_CREATED:
       ApplyIncrement(up);
@@ -85,18 +79,13 @@ void Handle(TUpDown& up, WindowMessage& m) {
       return;
     }
   }
-  CallBaseProc(Kind(), m);
-}
-
-LRESULT CALLBACK UpDownWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return KindWindowProc<TUpDown, Handle>(hwnd, msg, wParam, lParam);
+  CallBaseProc(ClassOf<TUpDown>(), m);
 }
 
 }  // namespace
 
-TUpDown::TUpDown() : Control(WindowClassName, UPDOWN_CLASSA, "", 0, 0, 0, 0, 0, 0, nullptr) {
-  RegisterSuperclass(ClassOf<TUpDown>(), WindowClassName, UPDOWN_CLASSA, UpDownWindowProc);
-  StartKind(Control, BaseStyle, 0, 17, 21, GetSysColor(COLOR_BTNFACE));
+TUpDown::TUpDown() : Control(UpDownKind) {
+  StartKind<TUpDown, Handle>(*this);
 }
 
 TUpDown::~TUpDown() { Control.DestroyControl(); }

@@ -17,6 +17,11 @@ TControl::~TControl() {
   RecordGone(this);
 }
 
+TControl::TControl(const KindDescription& kind)
+    : TControl(kind.ClassName, kind.SystemClass, "", 0, 0, 0, 0, 0, 0, nullptr) {
+  Kind = &kind;
+}
+
 void TControl::InitControl(const char* className, const char* baseClassName, const char* text,
                            int left, int top, int width, int height, DWORD style, DWORD exStyle,
                            TControl* parent) {
@@ -27,6 +32,7 @@ void TControl::InitControl(const char* className, const char* baseClassName, con
   EndToolOfWindow(*this);
   ClassName = std::move(cls);
   BaseClassName = std::move(base);
+  Kind = nullptr;
   ExStyle = exStyle;
   Style = style;
   Text = std::move(txt);

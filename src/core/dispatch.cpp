@@ -210,6 +210,25 @@ ATOM RegisterOwnClass(KindClass& kind, WNDCLASSEXA& wc) {
   return atom;
 }
 
+ATOM RegisterKind(KindClass& kind, const KindDescription& description, WNDPROC proc, const char* className,
+                  const char* systemClass) {
+  if (description.CommonControls) {
+    INITCOMMONCONTROLSEX icc{sizeof icc, description.CommonControls};
+    InitCommonControlsEx(&icc);
+  }
+  if (systemClass) return RegisterSuperclass(kind, className, systemClass, proc);
+  WNDCLASSEXA wc{};
+  wc.cbSize = sizeof(WNDCLASSEXA);
+  wc.style = description.ClassStyle;
+  wc.lpfnWndProc = proc;
+  wc.cbWndExtra = SlotSize;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
+  wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(description.Background));
+  wc.lpszClassName = className;
+  return RegisterOwnClass(kind, wc);
+}
+
 void CallBaseProc(const KindClass& kind, WindowMessage& m) {
   // DefWindowProcA is called directly: going through CallWindowProcA costs a
   // procedure-handle lookup for nothing.

@@ -1,13 +1,10 @@
-// Inside the library: class registration by superclassing, the object slot
-// and the window procedure protocol shared by every kind. Each kind
-// instantiates KindWindowProc once, in its own source file, so that an
-// application never holds a copy of a window procedure.
+// Inside the library: the window table, class registration, the object
+// slot and the checks the window procedure protocol
+// (src/controls/machinery.h) makes of every message.
 #pragma once
 
 #include "brimlo/core/dispatch.h"
-
-#include <type_traits>
-#include <utility>
+#include "core/kind.h"
 
 namespace brimlo {
 
@@ -57,6 +54,13 @@ ATOM RegisterSuperclass(KindClass& kind, const char* className, const char* syst
 // carries the class's cbWndExtra; its last sizeof(LONG_PTR) bytes are the
 // object slot.
 ATOM RegisterOwnClass(KindClass& kind, WNDCLASSEXA& wc);
+
+// Registers the class of a kind from its description, under className and
+// over systemClass (null: a class of its own, see KindDescription), with proc
+// as its window procedure; the common controls the kind names are registered
+// first. Answers as RegisterSuperclass and RegisterOwnClass do.
+ATOM RegisterKind(KindClass& kind, const KindDescription& description, WNDPROC proc, const char* className,
+                  const char* systemClass);
 
 // Passes the message to the procedure the kind's class derives from.
 void CallBaseProc(const KindClass& kind, WindowMessage& m);
@@ -154,49 +158,5 @@ class HandlingWindow {
 // The one message the library shows: a window of a library class that has
 // no control.
 void ShowUnlinkedBox(const char* caption);
-
-// Whether Kind has a Font member (every kind but the bare test kinds).
-template <class Kind, class = void>
-struct HasFont : std::false_type {};
-template <class Kind>
-struct HasFont<Kind, decltype(void(std::declval<Kind&>().Font))> : std::true_type {};
-
-// The window procedure of a kind. Kind begins with a TControl member named
-// Control and is standard layout, so the control's address is the kind's.
-template <class Kind, void (*Handler)(Kind&, WindowMessage&)>
-LRESULT CALLBACK KindWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  static_assert(std::is_standard_layout<Kind>::value, "a kind must be standard layout");
-  WindowMessage m{hwnd, msg, wParam, lParam, 0};
-  ThreadWindows& thread = ThisThread();
-  TControl* control = ControlForMessage(thread, hwnd);
-  if (!control) {
-    int offset = ClassOf<Kind>().SlotOffset;
-    if (offset >= 0)
-      control = reinterpret_cast<TControl*>(GetWindowLongPtrA(hwnd, offset));
-  }
-  if (!control) {
-    ShowUnlinkedBox(Kind::WindowClassName);
-    return 0;
-  }
-  if (IsPrivateMessage(msg) && !AcceptPrivate(hwnd, msg)) return 0;
-  if (control->IgnoreMouse & IsMouseMessage(msg)) return 0;
-  // The tooltip sees the mouse through the window's own procedure: a
-  // subclass would cost every message of the window several system calls.
-  if (control->ToolInfo.uId && IsRelayedMouseMessage(msg)) RelayToToolTip(*control, m);
-  HandlingWindow running(thread, hwnd);
-  Kind& kind = *reinterpret_cast<Kind*>(control);
-  if constexpr (HasFont<Kind>::value) {
-    if (msg == WM_SCALE_DPI) {
-      if (wParam > 0 && lParam > 0)
-        kind.Font.SetDpi(MulDiv(kind.Font.GetDpi(), static_cast<int>(wParam), static_cast<int>(lParam)));
-      return 0;
-    }
-  }
-  Handler(kind, m);
-  // Past the handler only WM_NCDESTROY touches the control: any other
-  // message's event may have deleted its object.
-  if (msg == WM_NCDESTROY) WindowGone(*control, hwnd);
-  return m.result;
-}
 
 }  // namespace brimlo

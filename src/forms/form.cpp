@@ -3,15 +3,13 @@
 #include "brimlo/forms/form.h"
 
 #include "brimlo/menus/shortcut.h"
+#include "controls/kinds.h"
+#include "controls/machinery.h"
 #include "core/liveness.h"
-#include "core/window_proc.h"
 
 namespace brimlo {
 
 namespace {
-
-constexpr DWORD FormExStyle = WS_EX_CONTROLPARENT;
-constexpr DWORD FormStyle = 0x06CF0000;  // overlapped window, clipping siblings and children
 
 struct BorderStyles {
   DWORD ExStyle;
@@ -34,21 +32,11 @@ const ATOM StartupRegistration = RegisterFormClass(TForm::WindowClassName);
 }  // namespace
 
 ATOM RegisterFormClass(const char* className) {
-  WNDCLASSEXA wc{};
-  wc.cbSize = sizeof(WNDCLASSEXA);
-  wc.style = 0;
-  wc.lpfnWndProc = FormWindowProc;
-  wc.cbClsExtra = 0;
-  wc.cbWndExtra = sizeof(LONG_PTR);  // the object slot
-  wc.hInstance = GetModuleHandleA(nullptr);
-  wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  wc.lpszClassName = className;
-  return RegisterOwnClass(ClassOf<TForm>(), wc);
+  return RegisterKind(ClassOf<TForm>(), FormKind, FormWindowProc, className, nullptr);
 }
 
 TForm::TForm()
-    : Control(WindowClassName, "", "", 0, 0, 0, 0, 0, 0, nullptr),
+    : Control(FormKind),
       ShowCmd(SW_HIDE),
       Center(0),
       BorderStyle(0),
@@ -78,15 +66,9 @@ TForm::TForm()
       OnKeyUp(nullptr),
       OnDpiChanged(nullptr) {
   (void)StartupRegistration;
-  RegisterFormClass(WindowClassName);
   BorderStyle = BorderSizeable;
   AlphaBlendValue = 254;
-  Control.SetExStyle(FormExStyle);
-  Control.SetStyle(FormStyle);
-  Control.SetWidth(300);
-  Control.SetHeight(250);
-  Control.SetEnabled(1);
-  Control.SetColor(GetSysColor(COLOR_BTNFACE));
+  StartKind<TForm>(*this, FormWindowProc);
   Canvas.SetOwner(&Control);
 }
 

@@ -1,9 +1,9 @@
 // The form's input events: mouse buttons, moves, wheel, keys, characters,
 // timers and scroll bars.
-#include "controls/kind_rules.h"
-#include "brimlo/forms/form.h"
+#include "forms/form_input.h"
+
+#include "controls/machinery.h"
 #include "core/liveness.h"
-#include "core/window_proc.h"
 
 namespace brimlo {
 

@@ -1,10 +1,9 @@
 // The form's message handler: creation, closing, showing, state, geometry,
 // activation, painting, cursor, menus, modal results and the reflection of
 // child notifications.
-#include "controls/kind_rules.h"
-#include "brimlo/forms/form.h"
+#include "controls/machinery.h"
 #include "core/liveness.h"
-#include "core/window_proc.h"
+#include "forms/form_input.h"
 
 namespace brimlo {
 
@@ -220,10 +219,8 @@ void DpiChanged(TForm& form, WindowMessage& m) {
 }  // namespace
 
 void HandleFormMessage(TForm& form, WindowMessage& m) {
-  if (ReflectChildRule(ClassOf<TForm>(), m)) return;
   switch (m.msg) {
     case WM_CREATE:
-      BindWindow(ClassOf<TForm>(), &form.Control, m.hwnd);
       SendMessageA(m.hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(form.Icon.Handle));
       m.result = 0;
       return;
@@ -273,8 +270,8 @@ void HandleFormMessage(TForm& form, WindowMessage& m) {
     case WM_ERASEBKGND:
       EraseBackground(form, m);
       return;
-    case WM_SETCURSOR:
-      if (!ApplyCursorRule(m, form.Cursor.Handle)) Base(m);
+    case WM_SETCURSOR:  // outside the client area
+      Base(m);
       return;
     case WM_ENTERMENULOOP:
       form.CancelMode(&form.Control);

@@ -1,10 +1,11 @@
 // The keyboard of the library's forms: shortcuts, Tab order, radio groups,
-// Default and Cancel buttons and access keys, then the message loop.
+// Default and Cancel buttons and access keys, then the message loop. What a
+// control does with keys comes from its kind's traits (core/kind.h), never
+// from its class name.
 #include "brimlo/forms/message_loop.h"
 
 #include "brimlo/controls/button.h"
 #include "brimlo/controls/page_control.h"
-#include "brimlo/controls/radio_button.h"
 #include "brimlo/controls/up_down.h"
 #include "brimlo/forms/form.h"
 #include "core/window_proc.h"
@@ -21,9 +22,8 @@ using Controls = std::vector<TControl*>;
 
 TForm* FormOf(HWND hwnd) {
   HWND root = hwnd ? GetAncestor(hwnd, GA_ROOT) : nullptr;
-  if (!root || static_cast<ATOM>(GetClassLongA(root, GCW_ATOM)) != ClassOf<TForm>().Atom) return nullptr;
-  TControl* control = ControlOfWindow(root);
-  return control ? reinterpret_cast<TForm*>(control) : nullptr;
+  TControl* control = root ? ControlOfWindow(root) : nullptr;
+  return Has(control, KindForm) ? reinterpret_cast<TForm*>(control) : nullptr;
 }
 
 // The library control that holds window (a combo box for its edit field).
@@ -50,17 +50,12 @@ bool Usable(const TControl* control) {
   return true;
 }
 
-bool IsKind(const TControl* control, const char* className) {
-  return EqualsIgnoringCase(control->ClassName, className);
-}
-
 DWORD ButtonType(const TControl* control) {
   return static_cast<DWORD>(GetWindowLongA(control->Handle, GWL_STYLE)) & BS_TYPEMASK;
 }
 
 bool IsPushButton(const TControl* control) {
-  return EqualsIgnoringCase(control->BaseClassName, "Button") &&
-         (ButtonType(control) == BS_PUSHBUTTON || ButtonType(control) == BS_DEFPUSHBUTTON);
+  return Has(control, KindPushButton) && (ButtonType(control) == BS_PUSHBUTTON || ButtonType(control) == BS_DEFPUSHBUTTON);
 }
 
 // The radio buttons of control's group: its usable radio siblings.
@@ -68,7 +63,7 @@ Controls RadioGroup(const TControl* control) {
   Controls group;
   if (!control->Parent) return group;
   for (TControl* sibling : control->Parent->Children)
-    if (sibling->Handle && IsKind(sibling, TRadioButton::WindowClassName) && Usable(sibling)) group.push_back(sibling);
+    if (sibling->Handle && Has(sibling, KindRadioButton) && Usable(sibling)) group.push_back(sibling);
   return group;
 }
 
@@ -87,7 +82,7 @@ class RadioStops {
     if (found != Stops.end()) return found->second;
     const TControl* stop = nullptr;
     for (const TControl* sibling : radio->Parent->Children) {
-      if (!sibling->Handle || !IsKind(sibling, TRadioButton::WindowClassName) || !Usable(sibling)) continue;
+      if (!sibling->Handle || !Has(sibling, KindRadioButton) || !Usable(sibling)) continue;
       if (!stop) stop = sibling;
       if (IsChecked(sibling)) {
         stop = sibling;
@@ -104,7 +99,7 @@ class RadioStops {
 
 bool IsTabStop(const TControl* control, RadioStops& radios) {
   if (!Usable(control)) return false;
-  if (!IsKind(control, TRadioButton::WindowClassName))
+  if (!Has(control, KindRadioButton))
     return (GetWindowLongA(control->Handle, GWL_STYLE) & WS_TABSTOP) != 0;
   return control->Parent && radios.Of(control) == control;
 }
@@ -161,7 +156,7 @@ bool MoveInRadioGroup(TControl* current, int direction) {
 
 TControl* FindButton(const Controls& all, int TButton::*flag) {
   for (TControl* control : all)
-    if (IsKind(control, TButton::WindowClassName) && reinterpret_cast<TButton*>(control)->*flag && Usable(control))
+    if (Has(control, KindPushButton) && reinterpret_cast<TButton*>(control)->*flag && Usable(control))
       return control;
   return nullptr;
 }
@@ -171,9 +166,9 @@ TControl* FindButton(const Controls& all, int TButton::*flag) {
 bool SwitchPage(const Controls& all, TControl* current, int direction) {
   TControl* pages = nullptr;
   for (TControl* c = current; c && !pages; c = c->Parent)
-    if (IsKind(c, TPageControl::WindowClassName) && Usable(c)) pages = c;
+    if (Has(c, KindSwitchesPages) && Usable(c)) pages = c;
   for (size_t i = 0; i < all.size() && !pages; ++i)
-    if (IsKind(all[i], TPageControl::WindowClassName) && Usable(all[i])) pages = all[i];
+    if (Has(all[i], KindSwitchesPages) && Usable(all[i])) pages = all[i];
   if (!pages) return false;
   reinterpret_cast<TPageControl*>(pages)->SelectNextPage(direction > 0);
   return true;
@@ -182,7 +177,7 @@ bool SwitchPage(const Controls& all, TControl* current, int direction) {
 // The up-down button whose associated edit is control, or null.
 TControl* UpDownOf(const Controls& all, const TControl* control) {
   for (TControl* c : all)
-    if (IsKind(c, TUpDown::WindowClassName) && reinterpret_cast<TUpDown*>(c)->Associate &&
+    if (Has(c, KindStepsAssociate) && reinterpret_cast<TUpDown*>(c)->Associate &&
         reinterpret_cast<TUpDown*>(c)->Associate->AsControl() == control && Usable(c))
       return c;
   return nullptr;
@@ -198,7 +193,9 @@ bool DialogKey(TForm& form, MSG& msg) {
   // dialog habits of their own (Esc in a multi-line field would close the
   // form behind our back).
   LRESULT code = SendMessageA(msg.hwnd, WM_GETDLGCODE, 0, 0);
-  bool textField = current && current->Handle == msg.hwnd && EqualsIgnoringCase(current->BaseClassName, "Edit");
+  bool textField = current && current->Handle == msg.hwnd && Has(current, KindTextField);
+  // What the focused control's kind keeps for itself.
+  auto wants = [&](unsigned trait) { return current && current->Handle == msg.hwnd && Has(current, trait); };
   Controls all;
   Collect(form.Control, all);
   switch (key) {
@@ -206,7 +203,8 @@ bool DialogKey(TForm& form, MSG& msg) {
       int direction = (GetKeyState(VK_SHIFT) & 0x8000) ? -1 : 1;
       if ((GetKeyState(VK_CONTROL) & 0x8000) && !(GetKeyState(VK_MENU) & 0x8000))
         return SwitchPage(all, current, direction);
-      if ((!textField && (code & DLGC_WANTTAB)) || (GetKeyState(VK_MENU) & 0x8000))
+      if ((!textField && (code & DLGC_WANTTAB)) || wants(KindWantsTab) || wants(KindWantsAllKeys) ||
+          (GetKeyState(VK_MENU) & 0x8000))
         return false;
       TControl* next = NextStop(all, IndexIn(all, current), direction, current);
       if (next) FocusControl(next);
@@ -219,8 +217,8 @@ bool DialogKey(TForm& form, MSG& msg) {
       DWORD style = static_cast<DWORD>(GetWindowLongA(msg.hwnd, GWL_STYLE));
       bool keeps = textField ? key == VK_RETURN && (style & ES_MULTILINE) && (style & ES_WANTRETURN)
                              : (code & DLGC_WANTMESSAGE) != 0;
-      if (keeps) return false;
-      if (current && EqualsIgnoringCase(current->BaseClassName, "ComboBox") &&
+      if (keeps || wants(KindWantsAllKeys) || (key == VK_RETURN && wants(KindWantsEnter))) return false;
+      if (Has(current, KindDropsDown) &&
           SendMessageA(current->Handle, CB_GETDROPPEDSTATE, 0, 0))
         return false;
       TControl* button = nullptr;
@@ -240,7 +238,7 @@ bool DialogKey(TForm& form, MSG& msg) {
           SendMessageA(upDown->Handle, WM_KEYDOWN, key, msg.lParam);
           return true;
         }
-      if (!current || !IsKind(current, TRadioButton::WindowClassName)) return false;
+      if (wants(KindWantsArrows) || wants(KindWantsAllKeys) || !Has(current, KindRadioButton)) return false;
       return MoveInRadioGroup(current, key == VK_RIGHT || key == VK_DOWN ? 1 : -1);
   }
 }
@@ -255,10 +253,6 @@ int AccessKeyOf(const std::string& text) {
   return 0;
 }
 
-bool HasCaption(const TControl* control) {
-  return EqualsIgnoringCase(control->BaseClassName, "Button") || EqualsIgnoringCase(control->BaseClassName, "Static");
-}
-
 bool AccessKey(TForm& form, MSG& msg) {
   bool alt = msg.message == WM_SYSCHAR;
   unsigned char typed = static_cast<unsigned char>(msg.wParam);
@@ -270,9 +264,8 @@ bool AccessKey(TForm& form, MSG& msg) {
   int wanted = std::toupper(typed);
   for (size_t i = 0; i < all.size(); ++i) {
     TControl* control = all[i];
-    if (!HasCaption(control) || !Usable(control) || AccessKeyOf(WindowText(control->Handle)) != wanted) continue;
-    bool pointsOn = EqualsIgnoringCase(control->BaseClassName, "Static") || ButtonType(control) == BS_GROUPBOX;
-    if (!pointsOn) {
+    if (!Has(control, KindAccessKey) || !Usable(control) || AccessKeyOf(WindowText(control->Handle)) != wanted) continue;
+    if (!Has(control, KindLabelsNext)) {
       Press(control);
       return true;
     }

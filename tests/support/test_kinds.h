@@ -5,7 +5,7 @@
 // message their handler sees.
 #pragma once
 
-#include "core/window_proc.h"
+#include "controls/machinery.h"
 
 #include <vector>
 

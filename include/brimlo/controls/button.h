@@ -63,10 +63,13 @@ struct TButton : ControlFace<TButton> {
 };
 
 // Registers className as a superclass of systemClass with the button's
-// window procedure; a class that exists already is left as it is.
+// window procedure; a class that exists already is left as it is. The
+// button's constructor registers "TButton" over "Button" this way.
 ATOM RegisterButtonClass(const char* className, const char* systemClass);
 
-// The button's message handler, reached through ButtonWindowProc.
+// The button's own message handling, reached through ButtonWindowProc after
+// the rules every kind shares (binding, font, cursor): the click, the popup
+// menu and its commands; every other message goes to the system's procedure.
 void HandleButtonMessage(TButton& button, WindowMessage& m);
 
 // The window procedure of the "TButton" class.

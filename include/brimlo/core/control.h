@@ -33,10 +33,16 @@ struct ToolInfo44 {
 };
 static_assert(sizeof(ToolInfo44) == (sizeof(void*) == 4 ? 44 : 64), "TOOLINFOA without lpReserved");
 
+// What the library knows of a kind of window (inside the library only).
+struct KindDescription;
+
 struct TControl {
   // The record, in order.
   std::string ClassName;
   std::string BaseClassName;
+  // The kind whose record this is, set by the kind's constructor; null for a
+  // bare record (and one made from a foreign window).
+  const KindDescription* Kind = nullptr;
   DWORD ExStyle = 0;
   DWORD Style = 0;
   std::string Text;
@@ -83,6 +89,8 @@ struct TControl {
   TControl(const char* className, const char* baseClassName, const char* text, int left, int top,
            int width, int height, DWORD style, DWORD exStyle, TControl* parent);
   TControl() : TControl("", "", "", 0, 0, 0, 0, 0, 0, nullptr) {}
+  // The record of a new control of a library kind: its class names and Kind.
+  explicit TControl(const KindDescription& kind);
   // DestroyControl: destroys the windows, leaves the parent's child list,
   // detaches the children and deletes the brush it made.
   ~TControl();

@@ -163,13 +163,11 @@ struct TForm : ControlFace<TForm> {
 // of the same name changes nothing.
 ATOM RegisterFormClass(const char* className);
 
-// The form's message handler: FormWindowProc hands it every message of a bound
-// window that the mouse filter lets through.
+// The form's own message handling: FormWindowProc hands it every message of
+// a bound window that the mouse filter lets through and the rules every kind
+// shares (binding, cursor, the reflection of its children's notifications)
+// leave unanswered.
 void HandleFormMessage(TForm& form, WindowMessage& m);
-// The user-input part of it (mouse, wheel, keys, timers, scroll bars): raises
-// the events of an input message and ignores every other message. Default
-// processing follows in either case.
-void HandleFormInput(TForm& form, WindowMessage& m);
 
 // The window procedure of the "TForm" class.
 LRESULT CALLBACK FormWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);

@@ -1,4 +1,4 @@
-#include "controls/kind_rules.h"
+#include "controls/machinery.h"
 
 #include "brimlo/menus/main_menu.h"
 #include "brimlo/graphics/font.h"
@@ -41,20 +41,22 @@ void RunMenuCommand(WindowMessage& m, TMainMenu* mainMenu, TPopupMenu* popupMenu
 
 namespace brimlo {
 
-bool StandardKindRule(const KindClass& kind, WindowMessage& m, TControl& control, TFont& font,
-                      HCURSOR cursor) {
+bool KindRule(const KindClass& kind, WindowMessage& m, TControl& control, TFont& font, HCURSOR cursor) {
+  const unsigned traits = control.Kind ? control.Kind->Traits : 0;
+  if ((traits & KindHoldsChildren) && ReflectChildRule(kind, m)) return true;
+  if ((traits & KindReflectsScrolls) && ReflectScrollRule(m)) return true;
   switch (m.msg) {
     case WM_CREATE:
       BindWindow(kind, &control, m.hwnd);
       return false;
     case WM_CONTROL_CREATED:
-      font.SetWindow(m.hwnd);
+      if (traits & KindTakesFont) font.SetWindow(m.hwnd);
       return false;
     case WM_NCDESTROY:
-      if (font.Window == m.hwnd) font.Window = nullptr;
+      if ((traits & KindTakesFont) && font.Window == m.hwnd) font.Window = nullptr;
       return false;
     case WM_REFLECT_CTLCOLOR: {
-      if (!control.Brush) return false;
+      if (!(traits & KindPaintsColor) || !control.Brush) return false;
       HDC dc = reinterpret_cast<HDC>(m.wParam);
       SetTextColor(dc, font.Color);
       SetBkColor(dc, control.GetColor());
@@ -128,14 +130,15 @@ bool ReflectScrollRule(WindowMessage& m) {
   return true;
 }
 
-void StartKind(TControl& control, DWORD style, DWORD exStyle, int width, int height, COLORREF color) {
-  control.SetExStyle(exStyle);
-  control.SetStyle(style);
-  control.SetWidth(width);
-  control.SetHeight(height);
+void StartState(TControl& control) {
+  const KindDescription& kind = *control.Kind;
+  control.SetExStyle(kind.ExStyle);
+  control.SetStyle(kind.Style);
+  control.SetWidth(kind.Width);
+  control.SetHeight(kind.Height);
   control.SetEnabled(1);
-  control.SetVisible(1);
-  control.SetColor(color);
+  if (!(kind.Traits & KindForm)) control.SetVisible(1);
+  control.SetColor(GetSysColor(kind.Color));
 }
 
 std::wstring Wide(const std::string& text) {

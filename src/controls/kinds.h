@@ -1,0 +1,26 @@
+// The description of every kind of the library (the rows are in kinds.cpp).
+#pragma once
+
+#include "core/kind.h"
+
+namespace brimlo {
+
+extern const KindDescription ButtonKind;
+extern const KindDescription EditKind;
+extern const KindDescription LabelKind;
+extern const KindDescription CheckBoxKind;
+extern const KindDescription RadioButtonKind;
+extern const KindDescription GroupBoxKind;
+extern const KindDescription ListBoxKind;
+extern const KindDescription ComboBoxKind;
+extern const KindDescription ProgressBarKind;
+extern const KindDescription PanelKind;
+extern const KindDescription PageControlKind;
+extern const KindDescription TabSheetKind;
+extern const KindDescription StatusBarKind;
+extern const KindDescription ToolBarKind;
+extern const KindDescription TrackBarKind;
+extern const KindDescription UpDownKind;
+extern const KindDescription FormKind;
+
+}  // namespace brimlo
