@@ -28,7 +28,7 @@ const KindDescription RadioButtonKind{"TRadioButton", "Button", 0, 0, 0, Child |
                                       113, 17, COLOR_BTNFACE, Painted | KindAccessKey | KindRadioButton};
 const KindDescription GroupBoxKind{"TGroupBox", "Button", 0, 0, 0, Child | WS_CLIPCHILDREN | BS_GROUPBOX,
                                    WS_EX_CONTROLPARENT, 185, 105, COLOR_BTNFACE,
-                                   Painted | KindHoldsChildren | KindAccessKey | KindLabelsNext};
+                                   Painted | KindHoldsChildren | KindReflectsScrolls | KindAccessKey | KindLabelsNext};
 const KindDescription ListBoxKind{"TListBox", "ListBox", 0, 0, 0,
                                   Child | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
                                   WS_EX_CLIENTEDGE, 121, 97, COLOR_WINDOW, Painted};
@@ -39,7 +39,8 @@ const KindDescription ProgressBarKind{"TProgressBar", PROGRESS_CLASSA, ICC_PROGR
                                       COLOR_BTNFACE, Painted};
 // Own class: redrawn whole on every size, so that the caption stays centred.
 const KindDescription PanelKind{"TPanel", nullptr, 0, CS_HREDRAW | CS_VREDRAW, 0, Child | WS_CLIPCHILDREN,
-                                WS_EX_CONTROLPARENT, 185, 41, COLOR_BTNFACE, Painted | KindHoldsChildren};
+                                WS_EX_CONTROLPARENT, 185, 41, COLOR_BTNFACE,
+                                Painted | KindHoldsChildren | KindReflectsScrolls};
 const KindDescription PageControlKind{"TPageControl", WC_TABCONTROLA, ICC_TAB_CLASSES, 0, 0,
                                       Child | WS_CLIPCHILDREN | WS_TABSTOP, WS_EX_CONTROLPARENT, 289, 193, COLOR_BTNFACE,
                                       Painted | KindHoldsChildren | KindReflectsScrolls | KindSwitchesPages};
@@ -49,7 +50,7 @@ const KindDescription TabSheetKind{"TTabSheet", nullptr, 0, 0, 0, Child | WS_CLI
 // parent's bottom; the library's layout places it there too, below every
 // other control aligned to the bottom.
 const KindDescription StatusBarKind{"TStatusBar", STATUSCLASSNAMEA, ICC_BAR_CLASSES, 0, 0, Child | CCS_BOTTOM, 0, 200,
-                                    19, COLOR_BTNFACE, Painted};
+                                    19, COLOR_BTNFACE, Painted | KindKeepsBottom};
 // The system sizes the tool bar's height for its rows; the library's layout
 // places it (CCS_NOPARENTALIGN keeps the system from moving it).
 const KindDescription ToolBarKind{"TToolBar", TOOLBARCLASSNAMEA, ICC_BAR_CLASSES, 0, 0,

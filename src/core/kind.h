@@ -50,6 +50,9 @@ enum KindTrait : unsigned {
   // An up-down button: Up and Down in its associated control go to it (its
   // record is a TUpDown).
   KindStepsAssociate = 1u << 16,
+  // Aligned to the bottom, it takes the parent's bottom edge before every
+  // other control aligned there (a status bar).
+  KindKeepsBottom = 1u << 17,
 };
 
 struct KindDescription {

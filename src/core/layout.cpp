@@ -1,6 +1,7 @@
 // Docking layout: top and bottom strips across the whole client area, left
 // and right strips between them, client children in what is left.
 #include "brimlo/core/control.h"
+#include "core/kind.h"
 
 #include <cstddef>
 
@@ -17,7 +18,7 @@ constexpr int TabTopGap = 2;
 // A status bar takes the parent's bottom edge before every other control
 // aligned to the bottom, whatever the order they got their parents in.
 bool KeepsBottom(const TControl& child) {
-  return child.Align == AlignBottom && EqualsIgnoringCase(child.BaseClassName, STATUSCLASSNAMEA);
+  return child.Align == AlignBottom && Has(&child, KindKeepsBottom);
 }
 
 bool IsTabControl(const std::string& baseClassName) {

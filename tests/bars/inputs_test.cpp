@@ -73,6 +73,29 @@ TEST(Inputs, TrackBarMovesByKeysAndMouseAndReportsOnlyTheUsersMoves) {
   PumpForms([] { return false; }, 50);
   EXPECT_EQ(Events(), (std::vector<std::string>{"track 2"}));
 
+  // On a panel or a group box as on a page: the container hands the scroll
+  // back to the bar.
+  {
+    TPanel panel;
+    TGroupBox box;
+    TTrackBar onPanel, inBox;
+    controls_test::Place(panel, app.options.AsControl(), 10, 40);
+    controls_test::Place(box, app.options.AsControl(), 200, 40);
+    controls_test::Place(onPanel, panel.AsControl(), 0, 0);
+    controls_test::Place(inBox, box.AsControl(), 10, 20);
+    app.pages.SetActivePage(&app.options);
+    for (TTrackBar* bar : {&onPanel, &inBox}) {
+      Events().clear();
+      bar->OnChange = app.track.OnChange;
+      bar->SetFocus();
+      PressKey(VK_RIGHT);
+      ASSERT_TRUE(PumpForms([&] { return !Events().empty(); }));
+      EXPECT_EQ(Events(), (std::vector<std::string>{"track 1"}));
+    }
+    app.pages.SetActivePage(&app.numbers);
+    Events().clear();
+  }
+
   // Vertical: the window turns, its range and position stay.
   const int width = app.track.GetWidth(), height = app.track.GetHeight();
   app.track.SetOrientation(TrackVertical);
