@@ -37,6 +37,16 @@ const KindDescription ComboBoxKind{"TComboBox", "ComboBox", 0, 0, 0,
                                    COLOR_WINDOW, Painted | KindDropsDown};
 const KindDescription ProgressBarKind{"TProgressBar", PROGRESS_CLASSA, ICC_PROGRESS_CLASS, 0, 0, Child, 0, 150, 17,
                                       COLOR_BTNFACE, Painted};
+// The views share the image lists they are given, so the system must not
+// destroy them with the window.
+const KindDescription ListViewKind{"TListView", WC_LISTVIEWA, ICC_LISTVIEW_CLASSES, 0, 0,
+                                   Child | WS_TABSTOP | LVS_SHAREIMAGELISTS | LVS_SHOWSELALWAYS | LVS_REPORT |
+                                       LVS_SINGLESEL,
+                                   WS_EX_CLIENTEDGE, 250, 150, COLOR_WINDOW, Painted};
+const KindDescription TreeViewKind{"TTreeView", WC_TREEVIEWA, ICC_TREEVIEW_CLASSES, 0, 0,
+                                   Child | WS_TABSTOP | TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT |
+                                       TVS_SHOWSELALWAYS,
+                                   WS_EX_CLIENTEDGE, 150, 150, COLOR_WINDOW, Painted};
 // Own class: redrawn whole on every size, so that the caption stays centred.
 const KindDescription PanelKind{"TPanel", nullptr, 0, CS_HREDRAW | CS_VREDRAW, 0, Child | WS_CLIPCHILDREN,
                                 WS_EX_CONTROLPARENT, 185, 41, COLOR_BTNFACE,

@@ -21,6 +21,8 @@ extern const KindDescription StatusBarKind;
 extern const KindDescription ToolBarKind;
 extern const KindDescription TrackBarKind;
 extern const KindDescription UpDownKind;
+extern const KindDescription ListViewKind;
+extern const KindDescription TreeViewKind;
 extern const KindDescription FormKind;
 
 }  // namespace brimlo

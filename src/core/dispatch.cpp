@@ -166,7 +166,8 @@ void InitCommonControlsOnce() {
   static const BOOL done = [] {
     INITCOMMONCONTROLSEX icc{sizeof(INITCOMMONCONTROLSEX),
                              ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_PROGRESS_CLASS |
-                                 ICC_TAB_CLASSES | ICC_UPDOWN_CLASS};
+                                 ICC_TAB_CLASSES | ICC_UPDOWN_CLASS | ICC_LISTVIEW_CLASSES |
+                                 ICC_TREEVIEW_CLASSES};
     return InitCommonControlsEx(&icc);
   }();
   (void)done;
@@ -239,6 +240,9 @@ void CallBaseProc(const KindClass& kind, WindowMessage& m) {
 }
 
 TControl* ControlOfWindow(HWND hwnd) {
+  // A window this thread bound is one of ours until its WM_NCDESTROY, which
+  // takes it out of the table: the common case asks the system nothing.
+  if (TControl* bound = BoundControl(hwnd)) return bound;
   if (!hwnd || !IsWindow(hwnd)) return nullptr;
   // Class atoms come from a table that every program shares: a window of
   // another program, or of another module of this one, may carry the atom of

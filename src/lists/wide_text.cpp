@@ -56,6 +56,19 @@ std::string AnsiFromWide(const wchar_t* text, size_t length) {
 
 std::string AnsiFromWide(const wchar_t* text) { return text ? AnsiFromWide(text, std::wcslen(text)) : std::string(); }
 
+WideArgument::WideArgument(const char* text) {
+  Short[0] = L'\0';
+  if (!text || !*text) return;
+  // A byte gives at most one unit: a text shorter than the buffer fits.
+  size_t bytes = std::strlen(text);
+  if (bytes < sizeof Short / sizeof Short[0]) {
+    int n = MultiByteToWideChar(CP_ACP, 0, text, static_cast<int>(bytes) + 1, Short, static_cast<int>(bytes) + 1);
+    if (n <= 0) Short[0] = L'\0';
+    return;
+  }
+  Long = WideFromAnsi(text, bytes);
+}
+
 size_t CopyWide(const std::wstring& text, wchar_t* buffer, size_t room) {
   if (!buffer || room == 0) return 0;
   size_t units = text.size() < room - 1 ? text.size() : room - 1;

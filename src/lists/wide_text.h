@@ -24,6 +24,21 @@ std::wstring WideFromAnsi(const char* text, std::size_t length);
 std::string AnsiFromWide(const wchar_t* text, std::size_t length);
 // text up to its NUL (null is empty).
 std::string AnsiFromWide(const wchar_t* text);
+// text (as WideFromAnsi) held for one call into the system: a short text
+// is converted into the object itself, without a heap block.
+class WideArgument {
+ public:
+  explicit WideArgument(const char* text);
+  WideArgument(const WideArgument&) = delete;
+  WideArgument& operator=(const WideArgument&) = delete;
+  // The NUL-terminated text, writable for the system's structures that take
+  // non-const pointers.
+  wchar_t* Get() { return Long.empty() ? Short : &Long[0]; }
+
+ private:
+  wchar_t Short[64];
+  std::wstring Long;
+};
 // Copies as many whole characters of text as fit into room units ending with
 // a NUL: a surrogate pair goes whole or not at all. Answers the units copied.
 std::size_t CopyWide(const std::wstring& text, wchar_t* buffer, std::size_t room);
