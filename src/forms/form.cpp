@@ -147,7 +147,8 @@ int TForm::GetDpi() {
 
 void TForm::SetActiveControl(TControl* control) {
   ActiveControl = control;
-  if (control) control->SetFocus();
+  // A hidden form waits for its activation: the focus would activate it.
+  if (control && Control.Handle && IsWindowVisible(Control.Handle)) control->SetFocus();
 }
 
 void TForm::UpdateSystemMenu() {

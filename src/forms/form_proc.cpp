@@ -4,6 +4,7 @@
 #include "controls/machinery.h"
 #include "core/liveness.h"
 #include "forms/form_input.h"
+#include "forms/modal.h"
 
 namespace brimlo {
 
@@ -98,6 +99,8 @@ void PositionChanged(TForm& form, WindowMessage& m) {
 
 // Default processing comes first: it gives the focus to the form itself, and
 // afterwards it would take it away from ActiveControl again.
+// A hidden form is activated too (SetActiveWindow, the system's choice after
+// a hide) but never takes the keyboard: its keys would go nowhere visible.
 void Activate(TForm& form, WindowMessage& m) {
   Base(m);
   switch (LOWORD(m.wParam)) {
@@ -105,7 +108,8 @@ void Activate(TForm& form, WindowMessage& m) {
     case WA_CLICKACTIVE:
       // Only a control still on the form: one that was destroyed has left it.
       // The focus change runs events of its own, which may delete the form.
-      if (form.ActiveControl && IsUnder(form.Control, form.ActiveControl)) {
+      if (!IsWindowVisible(m.hwnd)) {
+      } else if (form.ActiveControl && IsUnder(form.Control, form.ActiveControl)) {
         Watch alive(&form);
         form.ActiveControl->SetFocus();
         if (!alive.Alive()) return;
@@ -256,6 +260,13 @@ void HandleFormMessage(TForm& form, WindowMessage& m) {
     case WM_SIZE:
       form.Control.AlignChildren();
       if (form.OnResize) form.OnResize(&form);
+      Base(m);
+      return;
+    case WM_WINDOWPOSCHANGING:
+      // Every hide of a visible window passes here first, a destruction's too.
+      if (form.Modal && m.lParam && (reinterpret_cast<const WINDOWPOS*>(m.lParam)->flags & SWP_HIDEWINDOW) &&
+          IsWindowVisible(m.hwnd))
+        GiveBackDisabledWindows(form);
       Base(m);
       return;
     case WM_WINDOWPOSCHANGED:

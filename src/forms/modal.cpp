@@ -1,6 +1,7 @@
 // Modal display of a form: the other windows of the thread are disabled while
 // a nested message loop runs until the form is hidden.
-#include "brimlo/forms/form.h"
+#include "forms/modal.h"
+
 #include "brimlo/forms/message_loop.h"
 #include "brimlo/lists/pointer_list.h"
 #include "core/liveness.h"
@@ -28,21 +29,45 @@ void EnableOthers(TForm& form, int enabled) {
   }
 }
 
-// The other top-level library windows of the thread that are enabled now,
-// each with the control bound to it.
-struct Disabled {
+// One running ShowModal: the other top-level library windows of the thread
+// that were enabled when it began, each with the control bound to it, until
+// they are given back. Runs nest, the innermost first.
+struct ModalRun {
+  TForm* Form;
   std::vector<std::pair<HWND, TControl*>> Windows;
-  HWND Own;
+  ModalRun* Outer;
 };
 
+thread_local ModalRun* t_innermost = nullptr;
+
 BOOL CALLBACK CollectEnabled(HWND window, LPARAM param) {
-  auto& disabled = *reinterpret_cast<Disabled*>(param);
-  TControl* control = window != disabled.Own ? ControlOfWindow(window) : nullptr;
-  if (control && IsWindowEnabled(window)) disabled.Windows.emplace_back(window, control);
+  auto& run = *reinterpret_cast<ModalRun*>(param);
+  TControl* control = window != run.Form->Control.Handle ? ControlOfWindow(window) : nullptr;
+  if (control && IsWindowEnabled(window)) run.Windows.emplace_back(window, control);
   return TRUE;
 }
 
+// A window whose control has gone, or that now belongs to another control,
+// is left alone.
+void GiveBack(ModalRun& run) {
+  for (auto& w : run.Windows)
+    if (ControlOfWindow(w.first) == w.second) w.second->SetEnabled(1);
+  run.Windows.clear();
+}
+
+// Whether focus may take the keyboard back in window: still there, visible
+// and enabled.
+bool CanTakeFocus(HWND window, HWND focus) {
+  return focus && IsWindow(focus) && (focus == window || IsChild(window, focus)) && IsWindowVisible(focus) &&
+         IsWindowEnabled(focus);
+}
+
 }  // namespace
+
+void GiveBackDisabledWindows(TForm& form) {
+  for (ModalRun* run = t_innermost; run; run = run->Outer)
+    if (run->Form == &form) return GiveBack(*run);
+}
 
 void TForm::DisableOtherWindows() { EnableOthers(*this, 0); }
 
@@ -50,15 +75,17 @@ void TForm::EnableOtherWindows() { EnableOthers(*this, 1); }
 
 int TForm::ShowModal() {
   HWND previous = GetActiveWindow();
+  HWND previousFocus = GetFocus();
   // Without a live window the loop would have nothing that could end it.
   if (!IsWindow(Control.Handle)) return 0;
   if (Control.GetVisible()) return 0;
   Control.SetVisible(1);
   // Only what is enabled now is disabled, and only that is given back: an
   // outer modal form keeps its own windows disabled until it ends.
-  Disabled disabled{{}, Control.Handle};
-  EnumThreadWindows(GetCurrentThreadId(), CollectEnabled, reinterpret_cast<LPARAM>(&disabled));
-  for (auto& w : disabled.Windows) w.second->SetEnabled(0);
+  ModalRun run{this, {}, t_innermost};
+  EnumThreadWindows(GetCurrentThreadId(), CollectEnabled, reinterpret_cast<LPARAM>(&run));
+  for (auto& w : run.Windows) w.second->SetEnabled(0);
+  t_innermost = &run;
   Modal = 1;
 
   // An event may delete the form, or destroy its window, while the loop runs.
@@ -88,11 +115,14 @@ int TForm::ShowModal() {
     if (!got) MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
   }
 
-  // A window whose control has gone, or that now belongs to another control,
-  // is left alone.
-  for (auto& w : disabled.Windows)
-    if (ControlOfWindow(w.first) == w.second) w.second->SetEnabled(1);
-  SetActiveWindow(previous);
+  // As the system's dialogs end: enabled again (usually already, just before
+  // the hide), then the activation and the keyboard go back where they were.
+  t_innermost = run.Outer;
+  GiveBack(run);
+  if (previous && IsWindow(previous)) {
+    SetActiveWindow(previous);
+    if (CanTakeFocus(previous, previousFocus) && GetFocus() != previousFocus) ::SetFocus(previousFocus);
+  }
   if (quit) PostQuitMessage(exitCode);
   if (!alive.Alive()) return 0;
   Modal = 0;
