@@ -275,6 +275,39 @@ bool AccessKey(TForm& form, MSG& msg) {
   return false;
 }
 
+// Whether the focused window is a text field (an edit, a combo box's edit)
+// that uses the key itself: the key then edits instead of running a shortcut.
+bool IsEditingKey(const MSG& msg) {
+  if (msg.message != WM_KEYDOWN || (GetKeyState(VK_MENU) & 0x8000)) return false;
+  if (!(SendMessageA(msg.hwnd, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)) return false;
+  const bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+  const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+  const bool writable = !(GetWindowLongA(msg.hwnd, GWL_STYLE) & ES_READONLY);
+  switch (msg.wParam) {
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_HOME:
+    case VK_END:
+      return true;
+    case VK_DELETE:
+    case VK_BACK:
+      return writable;
+    case VK_INSERT:  // Ctrl+Ins copies, Shift+Ins pastes
+      return ctrl || (shift && writable);
+    case 'A':
+    case 'C':
+      return ctrl;
+    case 'X':
+    case 'V':
+    case 'Z':
+      return ctrl && writable;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 bool IsFormMessage(MSG& msg) {
@@ -283,8 +316,17 @@ bool IsFormMessage(MSG& msg) {
   TForm* form = FormOf(msg.hwnd);
   if (!form || !IsWindowEnabled(form->Control.Handle)) return false;
   if (m == WM_CHAR || m == WM_SYSCHAR) return AccessKey(*form, msg);
-  if (HACCEL table = form->UpdateAccelerators())
-    if (TranslateAcceleratorA(form->Control.Handle, table, &msg)) return true;
+  // An editing key skips the shortcuts only: a field's own dialog keys (the
+  // arrows of an up-down's edit) still work.
+  const bool editing = IsEditingKey(msg);
+  if (editing && msg.wParam == 'A') {
+    // Not every system's edit selects all by itself.
+    SendMessageA(msg.hwnd, EM_SETSEL, 0, -1);
+    return true;
+  }
+  if (!editing)
+    if (HACCEL table = form->UpdateAccelerators())
+      if (TranslateAcceleratorA(form->Control.Handle, table, &msg)) return true;
   return m == WM_KEYDOWN && DialogKey(*form, msg);
 }
 

@@ -143,3 +143,132 @@ TEST(ShortCuts, AModalFormTranslatesItsOwnShortCuts) {
   KillTimer(nullptr, watchdog);
   EXPECT_EQ(g_clicked, std::vector<TMenuItem*>{&apply});
 }
+
+namespace {
+
+std::string ClipboardText() {
+  std::string text;
+  if (!OpenClipboard(nullptr)) return text;
+  if (HANDLE data = GetClipboardData(CF_TEXT)) {
+    if (const char* p = static_cast<const char*>(GlobalLock(data))) text = p;
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return text;
+}
+
+void SetClipboardText(const char* text) {
+  if (!OpenClipboard(nullptr)) return;
+  EmptyClipboard();
+  HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, strlen(text) + 1);
+  memcpy(GlobalLock(data), text, strlen(text) + 1);
+  GlobalUnlock(data);
+  SetClipboardData(CF_TEXT, data);
+  CloseClipboard();
+}
+
+std::string TextOfWindow(HWND window) {
+  char text[256] = {};
+  GetWindowTextA(window, text, sizeof text);
+  return text;
+}
+
+// Edit > Delete (Del), Erase (Backspace), Copy, Paste, Cut, Select All, Undo
+// (Ctrl+C, V, X, A, Z), a text field, an editable combo box, a read-only
+// field and a push button.
+struct EditingForm : ShownForm {
+  TMenuItem editMenu, items[7];
+  TEdit field, readOnly;
+  TComboBox combo;
+  TButton button;
+  EditingForm() {
+    const char* keys[] = {"Del", "Backspace", "Ctrl+C", "Ctrl+V", "Ctrl+X", "Ctrl+A", "Ctrl+Z"};
+    editMenu.SetCaption("&Edit");
+    form.MainMenu.Add(&editMenu);
+    for (int i = 0; i < 7; ++i) {
+      items[i].SetCaption(keys[i]);
+      items[i].SetShortCut(TextToShortCut(keys[i]));
+      items[i].OnClick = Clicked;
+      editMenu.Add(&items[i]);
+    }
+    Place(field, AsControl(), 10, 10);
+    Place(combo, AsControl(), 10, 40);
+    Place(readOnly, AsControl(), 10, 70);
+    readOnly.SetReadOnly(1);
+    Place(button, AsControl(), 10, 100);
+  }
+};
+
+}  // namespace
+
+TEST(ShortCuts, EditingKeysEditTheFocusedTextFieldAndRunShortCutsElsewhere) {
+  EditingForm f;
+  struct Case {
+    const char* name;
+    int item;  // the item the key is the shortcut of
+    WORD key;
+    std::vector<WORD> modifiers;
+    int caret;  // -1: all selected
+    const char* clipboard;
+    const char* text;  // the field's text afterwards
+    const char* copied;  // the clipboard afterwards, or null
+  } cases[] = {
+      {"Del", 0, VK_DELETE, {}, 0, "", "bc", nullptr},
+      {"Backspace", 1, VK_BACK, {}, 3, "", "ab", nullptr},
+      {"Ctrl+C", 2, 'C', {VK_CONTROL}, -1, "", "abc", "abc"},
+      {"Ctrl+V", 3, 'V', {VK_CONTROL}, 3, "xyz", "abcxyz", nullptr},
+      {"Ctrl+X", 4, 'X', {VK_CONTROL}, -1, "", "", "abc"},
+  };
+  const std::vector<TMenuItem*> none;
+  for (const Case& c : cases)
+    for (HWND window : {f.field.GetHandle(), GetWindow(f.combo.GetHandle(), GW_CHILD)}) {
+      SCOPED_TRACE(std::string(c.name) + (window == f.field.GetHandle() ? " in the edit" : " in the combo box"));
+      SetWindowTextA(window, "abc");
+      SetFocus(window);
+      SendMessageA(window, EM_SETSEL, c.caret < 0 ? 0 : c.caret, c.caret);
+      SetClipboardText(c.clipboard);
+      g_clicked.clear();
+      PressKey(c.key, c.modifiers);
+      EXPECT_TRUE(PumpForms([&] { return TextOfWindow(window) == c.text; }, 500)) << TextOfWindow(window);
+      if (c.copied) {
+        EXPECT_EQ(ClipboardText(), c.copied);
+      }
+      EXPECT_EQ(g_clicked, none);
+
+      f.button.SetFocus();
+      g_clicked.clear();
+      PressKey(c.key, c.modifiers);
+      PumpForms([] { return !g_clicked.empty(); }, 500);
+      EXPECT_EQ(g_clicked, std::vector<TMenuItem*>{&f.items[c.item]}) << "on a push button the shortcut runs";
+    }
+
+  // Ctrl+A selects everything, Ctrl+Z undoes the last edit.
+  f.field.SetText("abc");
+  f.field.SetFocus();
+  SendMessageA(f.field.GetHandle(), EM_SETSEL, 1, 1);
+  g_clicked.clear();
+  PressKey('A', {VK_CONTROL});
+  DWORD from = 0, to = 0;
+  EXPECT_TRUE(PumpForms([&] {
+    SendMessageA(f.field.GetHandle(), EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+    return from == 0 && to == 3;
+  }, 500)) << from << ".." << to;
+  PressKey(VK_BACK);
+  PressKey('Z', {VK_CONTROL});
+  EXPECT_TRUE(PumpForms([&] { return f.field.GetText() == "abc"; }, 500)) << f.field.GetText();
+  EXPECT_EQ(g_clicked, none);
+
+  // A read-only field keeps the keys that only read, and lets the others be
+  // shortcuts.
+  f.readOnly.SetText("abc");
+  f.readOnly.SetFocus();
+  SendMessageA(f.readOnly.GetHandle(), EM_SETSEL, 0, -1);
+  SetClipboardText("");
+  g_clicked.clear();
+  PressKey('C', {VK_CONTROL});
+  EXPECT_TRUE(PumpForms([] { return ClipboardText() == "abc"; }, 500));
+  PressKey(VK_DELETE);
+  PumpForms([] { return !g_clicked.empty(); }, 500);
+  EXPECT_EQ(g_clicked, std::vector<TMenuItem*>{&f.items[0]});
+  EXPECT_EQ(f.readOnly.GetText(), "abc");
+}
