@@ -30,6 +30,14 @@ void Joined(TMainMenu& self, TMenuItem& item) {
   item.OwnerMenu = self.Handle;
 }
 
+// The bar gave the item a drop-down of its own; without children it is a
+// plain command again wherever it goes next.
+void Left(TMainMenu&, TMenuItem& item) {
+  if (item.Count || !item.SubMenu) return;
+  DestroyMenu(item.SubMenu);
+  item.SubMenu = nullptr;
+}
+
 void Changed(TMainMenu& self) {
   if (self.Window) DrawMenuBar(self.Window);
 }
@@ -38,7 +46,10 @@ void Changed(TMainMenu& self) {
 
 TMainMenu::~TMainMenu() {
   Detach(Window, Handle);
+  const std::vector<TMenuItem*> items = Items;
   DestroyContainer(Items, Handle);
+  for (TMenuItem* item : items)
+    if (!item->OwnerMenu && !item->Parent) Left(*this, *item);
 }
 
 void TMainMenu::SetWindow(HWND value) {

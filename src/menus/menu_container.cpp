@@ -40,7 +40,9 @@ void MenuContainer<Container>::Insert(int index, TMenuItem* item) {
 
 template <class Container>
 void MenuContainer<Container>::Remove(TMenuItem* item) {
-  if (RemoveFromList(ChildList(Self()), item)) Changed(Self());
+  if (!RemoveFromList(ChildList(Self()), item)) return;
+  Left(Self(), *item);
+  Changed(Self());
 }
 
 template <class Container>

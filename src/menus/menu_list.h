@@ -82,6 +82,10 @@ void Joined(TMainMenu& self, TMenuItem& item);
 inline void Changed(TMenuItem&) {}
 inline void Changed(TPopupMenu&) {}
 void Changed(TMainMenu& self);
+// After item left the container's list (its entry already gone).
+inline void Left(TMenuItem&, TMenuItem&) {}
+inline void Left(TPopupMenu&, TMenuItem&) {}
+void Left(TMainMenu& self, TMenuItem& item);
 // Takes item out of whatever container it is in.
 void Leave(TMenuItem& item);
 
