@@ -25,11 +25,68 @@ TButton::~TButton() {
   Control.DestroyControl();
 }
 
+namespace {
+
+bool IsButtonWindow(HWND window) {
+  return window && static_cast<ATOM>(GetClassLongA(window, GCW_ATOM)) == ClassOf<TButton>().Atom &&
+         ControlOfWindow(window);
+}
+
+// The push button of this library that has the focus in root's window, or
+// null.
+HWND FocusedButtonIn(HWND root) {
+  HWND focus = GetFocus();
+  return IsButtonWindow(focus) && GetAncestor(focus, GA_ROOT) == root ? focus : nullptr;
+}
+
+// Shows or hides the default frame without touching the stored style.
+void ShowFrame(HWND window, bool on) {
+  const DWORD type = on ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+  if ((static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE)) & BS_TYPEMASK) != type)
+    SendMessageA(window, BM_SETSTYLE, type, TRUE);
+}
+
+// Shows the frame on every Default button under control (the top-level
+// control of a button), or hides it.
+void FrameDefaults(const TControl& control, bool on) {
+  for (TControl* child : control.Children) {
+    if (child->Handle && IsButtonWindow(child->Handle) && reinterpret_cast<TButton*>(child)->Default)
+      ShowFrame(child->Handle, on);
+    FrameDefaults(*child, on);
+  }
+}
+
+const TControl& TopOf(const TControl& control) {
+  const TControl* top = &control;
+  while (top->Parent) top = top->Parent;
+  return *top;
+}
+
+// As in the system's dialogs: the focused push button shows the default
+// frame (Enter presses it); when the focus goes anywhere but another push
+// button of the form, the Default buttons take the frame back.
+void FocusChanged(TButton& button, WindowMessage& m) {
+  HWND other = reinterpret_cast<HWND>(m.wParam);
+  if (m.msg == WM_SETFOCUS) {
+    FrameDefaults(TopOf(button.Control), false);
+    ShowFrame(m.hwnd, true);
+    return;
+  }
+  ShowFrame(m.hwnd, button.Default != 0);
+  if (!IsButtonWindow(other) || GetAncestor(other, GA_ROOT) != GetAncestor(m.hwnd, GA_ROOT))
+    FrameDefaults(TopOf(button.Control), true);
+}
+
+}  // namespace
+
 void TButton::SetDefault(int value) {
   Default = value;
   DWORD style = (Control.GetStyle() & ~static_cast<DWORD>(BS_TYPEMASK)) | (value ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
   Control.Style = style;
-  if (Control.Handle) SendMessageA(Control.Handle, BM_SETSTYLE, style & BS_TYPEMASK, TRUE);
+  if (!Control.Handle) return;
+  // While another push button has the focus, the frame is that button's.
+  HWND focused = FocusedButtonIn(GetAncestor(Control.Handle, GA_ROOT));
+  ShowFrame(Control.Handle, focused ? focused == Control.Handle : value != 0);
 }
 
 namespace {
@@ -77,6 +134,11 @@ void HandleButtonMessage(TButton& button, WindowMessage& m) {
         ReflectCommand(m);
       else
         RunMenuCommand(m, nullptr, &button.PopupMenu);
+      return;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      Base(m);
+      FocusChanged(button, m);
       return;
     default:
       Base(m);

@@ -300,3 +300,67 @@ TEST(Keyboard, TheFocusComesBackWhenTheFormIsActiveAgain) {
   SetForegroundWindow(d.form.GetHandle());
   EXPECT_TRUE(PumpForms([&] { return Focused() == d.inside.AsControl(); }, 1000)) << "after another form";
 }
+
+TEST(Keyboard, TheFocusedPushButtonTakesEnterAndTheDefaultFrame) {
+  ShownForm f;
+  TEdit field;
+  TPanel panel;
+  TButton ok, apply, other;
+  static std::vector<TButton*> clicked;
+  clicked.clear();
+  Place(field, f.AsControl(), 10, 10);
+  panel.SetWidth(300);
+  panel.SetHeight(60);
+  Place(panel, f.AsControl(), 10, 60);
+  for (TButton* b : {&ok, &apply, &other}) b->OnClick = [](TButton* b) { clicked.push_back(b); };
+  ok.SetCaption("OK");
+  ok.SetDefault(1);
+  Place(ok, panel.AsControl(), 5, 5);  // the Default button inside a panel
+  Place(apply, f.AsControl(), 10, 140);
+  Place(other, f.AsControl(), 100, 140);
+  field.SetFocus();
+
+  // What the user sees: the frame is an outline round the button in the
+  // window-frame colour, where a button without it has its highlight.
+  auto framed = [](TButton& b) {
+    bool style = (StyleOf(b.GetHandle()) & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
+    bool outlined = PixelAt(b.GetHandle(), 0, b.GetHeight() / 2) == GetSysColor(COLOR_WINDOWFRAME);
+    EXPECT_EQ(style, outlined) << "the style and the picture disagree";
+    return style;
+  };
+  struct Step {
+    const char* name;
+    std::vector<WORD> modifiers;  // with Tab
+    TButton* focused;             // null: the field
+    bool ok, apply, other;        // framed
+  } steps[] = {
+      {"Tab to OK", {}, &ok, true, false, false},
+      {"Tab to Apply", {}, &apply, false, true, false},
+      {"Tab to the other", {}, &other, false, false, true},
+      {"Tab round to the field", {}, nullptr, true, false, false},
+      {"Shift+Tab back to the other", {VK_SHIFT}, &other, false, false, true},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.name);
+    PressKey(VK_TAB, s.modifiers);
+    HWND want = s.focused ? s.focused->GetHandle() : field.GetHandle();
+    ASSERT_TRUE(PumpForms([&] { return GetFocus() == want; }, 1000));
+    EXPECT_EQ(framed(ok), s.ok);
+    EXPECT_EQ(framed(apply), s.apply);
+    EXPECT_EQ(framed(other), s.other);
+    if (!s.focused) continue;
+    clicked.clear();
+    PressKey(VK_RETURN);
+    PumpForms([] { return !clicked.empty(); }, 1000);
+    EXPECT_EQ(clicked, std::vector<TButton*>{s.focused}) << "Enter presses the focused button";
+  }
+  // Default set while another button has the focus waits for it to leave.
+  apply.SetDefault(1);
+  EXPECT_FALSE(framed(apply));
+  EXPECT_TRUE(framed(other));
+  field.SetFocus();
+  PumpFor(50);
+  EXPECT_TRUE(framed(apply));
+  EXPECT_TRUE(framed(ok));
+  EXPECT_FALSE(framed(other));
+}
