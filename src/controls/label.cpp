@@ -3,6 +3,8 @@
 #include "controls/kinds.h"
 #include "controls/machinery.h"
 
+#include <algorithm>
+
 namespace brimlo {
 
 namespace {
@@ -27,6 +29,28 @@ bool Handle(TLabel& label, WindowMessage& m) {
   HFONT font = m.msg == WM_SETFONT ? reinterpret_cast<HFONT>(m.wParam) : label.Font.Handle;
   if (font != label.MeasuredFont) label.AdjustSize();
   return true;
+}
+
+// How far the ink of the lines' last glyphs reaches past their advance:
+// DrawText measures advances only, and the window clips its text to its own
+// width. Italics reach past it by their negative C width; a smoothed edge
+// (grey or coloured fringes) one pixel past the black box the metrics give.
+int Overhang(HDC dc, const std::wstring& text) {
+  int most = 0;
+  for (size_t start = 0; start <= text.size();) {
+    size_t end = text.find(L'\n', start);
+    if (end == std::wstring::npos) end = text.size();
+    size_t last = end;
+    while (last > start && text[last - 1] == L'\r') --last;
+    ABC abc{};
+    if (last > start && GetCharABCWidthsW(dc, text[last - 1], text[last - 1], &abc) && abc.abcC < 0)
+      most = std::max(most, -abc.abcC);
+    start = end + 1;
+  }
+  // A font without ABC widths: the overhang the system gives it.
+  TEXTMETRICW tm{};
+  if (GetTextMetricsW(dc, &tm)) most = std::max(most, static_cast<int>(tm.tmOverhang));
+  return most + 1;
 }
 
 }  // namespace
@@ -72,6 +96,7 @@ void TLabel::AdjustSize() {
   HGDIOBJ old = SelectObject(dc, Font.Handle);
   RECT r{0, 0, WordWrap ? Control.Width : 0, 0};
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_EXPANDTABS | (WordWrap ? DT_WORDBREAK : 0));
+  if (!WordWrap) r.right += Overhang(dc, text);
   SelectObject(dc, old);
   MeasuredFont = Font.Handle;
   if (!WordWrap) Control.SetWidth(r.right);

@@ -95,7 +95,8 @@ std::string TStringList::GetStrings(int index) const {
 }
 
 void TStringList::SetStrings(int index, const char* value) {
-  if (!InRange(*this, index) || !value || !*value) return;
+  if (!InRange(*this, index)) return;
+  if (!value) value = "";
   char* copy = CopyOf(value, std::strlen(value));
   if (!copy) return;
   std::free(Items[index]);

@@ -54,6 +54,8 @@ TEST(ListBox, ItemsStayInStepWithTheWindow) {
   box.Items.Add("three");
   box.Items.Insert(0, "zero");
   box.Items.Delete(2);
+  box.Items.SetStrings(1, "");
+  EXPECT_EQ(ListItems(box), (Strings{"zero", "", "three"})) << "an emptied entry shows empty";
   box.Items.SetStrings(1, "ONE");
   box.Items.Exchange(0, 2);
   EXPECT_EQ(ListItems(box), (Strings{"three", "ONE", "zero"}));

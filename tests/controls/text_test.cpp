@@ -169,3 +169,69 @@ TEST(Label, AutoSizeFollowsCaptionFontAndWordWrap) {
   label.SetWordWrap(0);
   EXPECT_EQ(StyleOf(label.GetHandle()) & SS_TYPEMASK, DWORD(SS_LEFTNOWORDWRAP));
 }
+
+namespace {
+
+// The rightmost column of ink of text drawn in font at x = 0 with room to
+// spare, as the label's window draws it; -1 for none.
+int InkRightOf(HFONT font, const wchar_t* text) {
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP image = CreateCompatibleBitmap(screen, 400, 80);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ oldImage = SelectObject(dc, image);
+  HGDIOBJ oldFont = SelectObject(dc, font);
+  RECT all{0, 0, 400, 80};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SetTextColor(dc, RGB(0, 0, 0));
+  SetBkMode(dc, TRANSPARENT);
+  DrawTextW(dc, text, -1, &all, DT_LEFT | DT_EXPANDTABS | DT_NOCLIP);
+  int right = -1;
+  for (int x = 0; x < 400; ++x)
+    for (int y = 0; y < 80; ++y)
+      if (GetPixel(dc, x, y) != RGB(255, 255, 255)) right = x;
+  SelectObject(dc, oldFont);
+  SelectObject(dc, oldImage);
+  DeleteObject(image);
+  DeleteDC(dc);
+  return right;
+}
+
+}  // namespace
+
+TEST(Label, AutoSizeLeavesRoomForTheLastGlyph) {
+  ShownForm f;
+  struct Case {
+    const char* name;
+    const wchar_t* text;
+    int size, italic, bold;
+  } cases[] = {
+      {"digit", L"width 3", 0, 0, 0},
+      {"italic", L"width 3f", 16, 1, 0},
+      {"bold italic on two lines", L"Wolf\nlast f", 14, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TLabel label;
+    if (c.size) label.Font.SetSize(c.size);
+    label.Font.SetItalic(c.italic);
+    label.Font.SetBold(c.bold);
+    std::string caption;
+    for (const wchar_t* p = c.text; *p; ++p) caption += static_cast<char>(*p);
+    label.SetCaption(caption.c_str());
+    Place(label, f.AsControl(), 10, 10);
+    const int ink = InkRightOf(label.Font.Handle, c.text);
+    ASSERT_GT(ink, 0);
+    EXPECT_GT(label.GetWidth(), ink) << "the last column of ink lies outside the label";
+    // What the window shows: the same ink, nothing cut.
+    RedrawWindow(label.GetHandle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    PumpFor(50);
+    testing_support::Picture shown = testing_support::PictureOf(label.GetHandle());
+    const COLORREF back = shown.At(shown.Width - 1, 0);
+    int shownRight = -1;
+    for (int x = 0; x < shown.Width; ++x)
+      for (int y = 0; y < shown.Height; ++y)
+        if (shown.At(x, y) != back) shownRight = x;
+    EXPECT_EQ(shownRight, ink);
+  }
+}

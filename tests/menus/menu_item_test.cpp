@@ -1,3 +1,4 @@
+#include "brimlo/core/control.h"
 #include "brimlo/menus/menu_item.h"
 #include "brimlo/menus/popup_menu.h"
 #include "menu_probe.h"
@@ -5,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
 
 using brimlo::TMenuItem;
 using brimlo::TPopupMenu;
@@ -12,6 +14,11 @@ using menu_probe::Entries;
 using menu_probe::Entry;
 using menu_probe::Text;
 using Order = std::vector<const TMenuItem*>;
+
+// An item's Tag holds a pointer, as a control's does.
+static_assert(std::is_same_v<decltype(TMenuItem::Tag), decltype(brimlo::TControl::Tag)> &&
+                  sizeof(TMenuItem::Tag) == sizeof(void*),
+              "TMenuItem::Tag is pointer-sized");
 
 namespace {
 // A parent with three children A, B, C, all with the default Id 0.

@@ -252,7 +252,7 @@ TEST(BadStrings, NullIsTheEmptyString) {
          list.SetText(nullptr);
          ASSERT_EQ(list.GetCount(), 3);
          EXPECT_EQ(list.GetStrings(0), "");
-         EXPECT_EQ(list.GetStrings(1), "a") << "a null replacement leaves the string";
+         EXPECT_EQ(list.GetStrings(1), "") << "a null replacement is the empty string";
          EXPECT_EQ(list.GetStrings(2), "");
          EXPECT_EQ(list.IndexOf(nullptr), 0);
          list.SaveToFile(nullptr);

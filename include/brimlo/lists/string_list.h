@@ -43,7 +43,8 @@ struct TStringList {
 
   // Empty outside 0 .. Count - 1.
   std::string GetStrings(int index) const;
-  // An empty value leaves the old string in place.
+  // Replaces the string at index by value, an empty one (or null) too;
+  // outside 0 .. Count - 1 nothing changes.
   void SetStrings(int index, const char* value);
   void Add(const char* value);
   // Only at an existing position (0 <= index < Count): Add appends.

@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 #include <string>
 #include <vector>
 
@@ -26,7 +28,7 @@ struct TMenuItem : MenuContainer<TMenuItem> {
   HMENU OwnerMenu = nullptr;      // for a top-level item; not owned
   HMENU SubMenu = nullptr;        // owned
   int Id = 0;
-  int Tag = 0;
+  intptr_t Tag = 0;  // the application's own, pointer-sized like every control's
   void (*OnClick)(TMenuItem*) = nullptr;
   // Given by the constructor: the command id of an item whose Id is 0, unique
   // among the program's live items, from FirstAutomaticId to LastAutomaticId
