@@ -24,6 +24,7 @@
 #include "brimlo/controls/up_down.h"
 #include "brimlo/dialogs/color_dialog.h"
 #include "brimlo/dialogs/file_dialog.h"
+#include "brimlo/dialogs/message_dialog.h"
 #include "brimlo/forms/form.h"
 #include "brimlo/forms/message_loop.h"
 #include "brimlo/graphics/color.h"
