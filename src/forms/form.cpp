@@ -145,6 +145,10 @@ int TForm::GetDpi() {
   return dpi;
 }
 
+void TForm::Close() {
+  if (Control.Handle && IsWindow(Control.Handle)) SendMessageA(Control.Handle, WM_CLOSE, 0, 0);
+}
+
 void TForm::SetActiveControl(TControl* control) {
   ActiveControl = control;
   // A hidden form waits for its activation: the focus would activate it.

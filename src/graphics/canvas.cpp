@@ -118,6 +118,25 @@ void TCanvas::RoundRect(const RECT& rect, int width, int height) {
   RoundRect(rect.left, rect.top, rect.right, rect.bottom, width, height);
 }
 
+void TCanvas::FillRect(const RECT& rect) {
+  if (!BeginDraw()) return;
+  ::FillRect(DC, &rect, Brush.Handle);
+  EndDraw();
+}
+
+void TCanvas::Clear(COLORREF color) {
+  if (!BeginDraw()) return;
+  RECT all{};
+  BITMAP image{};
+  if (Bitmap ? GetObjectA(Bitmap->Handle, sizeof image, &image) != 0 : GetClientRect(Owner->Handle, &all) != 0) {
+    if (Bitmap) all = RECT{0, 0, image.bmWidth, image.bmHeight};
+    // A solid colour with no brush of its own to make and free.
+    SetBkColor(DC, color);
+    ExtTextOutW(DC, 0, 0, ETO_OPAQUE, &all, nullptr, 0, nullptr);
+  }
+  EndDraw();
+}
+
 void TCanvas::Ellipse(int left, int top, int right, int bottom) {
   if (!BeginDraw()) return;
   ::Ellipse(DC, left, top, right, bottom);

@@ -71,3 +71,21 @@ TEST(BitmapCanvas, DrawsOnALoadedImageAndDrawsNothingWithoutASize) {
 }
 
 }  // namespace
+
+TEST(BitmapCanvas, ClearFillsTheWholeImageAndFillRectTheRectangle) {
+  TBitmap bitmap;
+  bitmap.SetWidth(5);
+  bitmap.SetHeight(3);
+  TCanvas* canvas = bitmap.GetCanvas();
+  canvas->Brush.SetColor(RGB(255, 0, 0));
+  canvas->Clear(RGB(0, 0, 255));
+  const COLORREF B = RGB(0, 0, 255), R = RGB(255, 0, 0);
+  EXPECT_EQ(PixelsOf(bitmap.GetHandle()), std::vector<COLORREF>(15, B));
+  canvas->FillRect(RECT{1, 1, 3, 3});
+  const std::vector<COLORREF> expected = {
+      B, B, B, B, B,  //
+      B, R, R, B, B,  //
+      B, R, R, B, B,  //
+  };
+  EXPECT_EQ(PixelsOf(bitmap.GetHandle()), expected);
+}

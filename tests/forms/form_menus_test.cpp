@@ -65,3 +65,73 @@ TEST(FormMenus, AnItemMovedFromTheBarToThePopupIsACommandThatRuns) {
   }
   EXPECT_EQ(leaf.SubMenu, nullptr);
 }
+
+namespace {
+TForm* g_form = nullptr;
+int g_action = CloseFree;
+int g_closes = 0;
+
+void CALLBACK CloseWithResult(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  g_form->ModalResult = 4;
+  g_form->Close();
+}
+
+void CALLBACK Watchdog(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  ADD_FAILURE() << "Close did not end the modal loop";
+  g_form->SetVisible(0);
+}
+}  // namespace
+
+TEST(FormMenus, FileExitClosesTheFormAsTheCloseBoxDoes) {
+  struct Case {
+    const char* name;
+    int action;
+    bool visible, window;  // afterwards
+  } cases[] = {
+      {"refused", CloseNone, true, true},
+      {"hidden", CloseHide, false, true},
+      {"freed", CloseFree, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TForm form;
+    TMenuItem file, exit;
+    file.SetCaption("&File");
+    exit.SetCaption("E&xit");
+    exit.OnClick = [](TMenuItem*) { g_form->Close(); };
+    form.MainMenu.Add(&file);
+    file.Add(&exit);
+    form.OnClose = [](TForm*, int& action) {
+      ++g_closes;
+      action = g_action;
+    };
+    form.SetLeft(60);
+    form.SetTop(60);
+    form_events::ShowForm(form);
+    g_form = &form;
+    g_action = c.action;
+    g_closes = 0;
+    ASSERT_TRUE(testing_support::PickMenuItem(form.GetHandle(), {"File", "Exit"}));
+    testing_support::PumpUntil([] { return g_closes > 0; }, 1000);
+    testing_support::PumpFor(50);
+    EXPECT_EQ(g_closes, 1);
+    EXPECT_EQ(form.GetVisible(), c.visible ? 1 : 0);
+    EXPECT_EQ(form.GetHandle() != nullptr, c.window);
+  }
+  TForm none;
+  none.Close();  // no window: nothing
+  EXPECT_EQ(none.GetHandle(), nullptr);
+}
+
+TEST(FormMenus, CloseEndsAModalFormWithItsModalResult) {
+  TForm dialog;
+  dialog.SetParent(nullptr);
+  g_form = &dialog;
+  SetTimer(nullptr, 0, 100, CloseWithResult);
+  UINT_PTR watchdog = SetTimer(nullptr, 0, 5000, Watchdog);
+  EXPECT_EQ(dialog.ShowModal(), 4);
+  KillTimer(nullptr, watchdog);
+  EXPECT_EQ(dialog.GetHandle(), nullptr) << "the preset action frees the window";
+}

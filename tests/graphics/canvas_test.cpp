@@ -299,3 +299,22 @@ TEST_F(CanvasWindow, ChurnOfOperations) {
   EXPECT_NE(probe, nullptr);
   DeleteObject(probe);
 }
+
+TEST_F(CanvasWindow, FillRectUsesTheBrushAloneAndClearFillsTheWholeWindow) {
+  TCanvas canvas(&control);
+  canvas.Pen.SetColor(kRed);
+  canvas.Brush.SetColor(kGreen);
+  Fill(RECT{0, 0, 240, 180}, background);
+  canvas.FillRect(RECT{20, 20, 81, 61});
+  EXPECT_EQ(Count(RECT{20, 20, 81, 61}, kGreen), 61 * 41) << "every pixel, the edges too";
+  EXPECT_EQ(Count(RECT{0, 0, 120, 100}, kRed), 0) << "no outline";
+  EXPECT_EQ(Pixel(81, 40), background) << "right excluded";
+  EXPECT_EQ(Pixel(40, 61), background) << "bottom excluded";
+
+  canvas.Clear(kBlue);
+  RECT client;
+  GetClientRect(window, &client);
+  EXPECT_EQ(Count(client, kBlue), (client.right - client.left) * (client.bottom - client.top));
+  canvas.FillRect(RECT{0, 0, 2, 2});
+  EXPECT_EQ(Pixel(1, 1), kGreen) << "the brush stays";
+}

@@ -138,6 +138,13 @@ struct TForm : ControlFace<TForm> {
   // descendants.
   void CancelMode(TControl* control);
 
+  // Does what the close box does: sends the window WM_CLOSE, so that OnClose
+  // runs and its Action is carried out (CloseFree hides and destroys the
+  // window, CloseHide hides it, CloseMinimize minimises it, CloseNone keeps
+  // the form open). On a modal form ShowModal then returns ModalResult as it
+  // stands. Nothing without a window. The form may be deleted by OnClose.
+  void Close();
+
   // Shows the form and runs a nested message loop until the form is hidden
   // or its window destroyed; returns ModalResult. While it runs, the thread's
   // other top-level windows of the library that were enabled when it began

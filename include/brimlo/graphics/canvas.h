@@ -50,6 +50,12 @@ struct TCanvas {
   void Rectangle(const RECT& rect);
   void RoundRect(int left, int top, int right, int bottom, int width, int height);
   void RoundRect(const RECT& rect, int width, int height);
+  // Fills the rectangle (right and bottom excluded) with Brush, without an
+  // outline: the pen is not used.
+  void FillRect(const RECT& rect);
+  // Fills everything the canvas draws on with one colour: the whole client
+  // area of the owner's window, or the whole bitmap. Brush stays as it is.
+  void Clear(COLORREF color);
   void Ellipse(int left, int top, int right, int bottom);
   void Ellipse(const RECT& rect);
   // Texts are in the process code page (UTF-8 under the UTF8 manifest) and
