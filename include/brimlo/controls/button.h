@@ -37,7 +37,11 @@ struct TButton : ControlFace<TButton> {
   // Enter anywhere on the form presses the Default button (unless the focus
   // is on another push button, which Enter presses instead, or on a control
   // that takes Enter itself); Default also draws the button with the
-  // default frame (BS_DEFPUSHBUTTON). Esc presses the Cancel button. 0 or 1.
+  // default frame (BS_DEFPUSHBUTTON). As in the system's dialogs, the push
+  // button that has the focus shows the frame instead while it has it, and
+  // the Default buttons take it back when the focus goes to anything but
+  // another push button of the form; the stored Style keeps Default's.
+  // Esc presses the Cancel button. 0 or 1.
   int Default = 0;
   int Cancel = 0;
 

@@ -46,7 +46,9 @@ struct TLabel : ControlFace<TLabel> {
   // 0 or 1. With AutoSize the label takes the size of its caption in its
   // font whenever the caption, the font or WordWrap change: without WordWrap
   // width and height, with WordWrap the height for the current width. Lines
-  // break at line feeds in either case.
+  // break at line feeds in either case. The width leaves room for the ink
+  // that the last glyph of a line puts past its advance (italics, smoothed
+  // edges), so that nothing of it is cut.
   int GetAutoSize() const { return AutoSize; }
   void SetAutoSize(int value);
   // 0 or 1: whether a caption wider than the label breaks between words.

@@ -56,7 +56,8 @@ struct TForm : ControlFace<TForm> {
   // The window inside the form that had the focus when the form was last
   // deactivated: activation gives it the focus again (unless ActiveControl
   // is set, which takes it instead), so the keyboard stays where the user
-  // left it, also after a modal form.
+  // left it, also after a modal form. A form activated while it is hidden
+  // gives the focus to nothing.
   HWND LastFocus = nullptr;
   // The DPI the form and its children are laid out for: its monitor's when
   // the window was made, then the one of each WM_DPICHANGED.
@@ -121,6 +122,8 @@ struct TForm : ControlFace<TForm> {
   int GetAlphaBlendValue() const { return AlphaBlendValue; }
   void SetAlphaBlendValue(int value);
   TControl* GetActiveControl() const { return ActiveControl; }
+  // Stores control and focuses it while the form is visible; a hidden form
+  // focuses it when it is shown and activated.
   void SetActiveControl(TControl* control);
   // The DPI of the form's monitor: GetDpiForWindow where the system has it
   // (Windows 10 1607 and later), else the window's LOGPIXELSY; the screen's
@@ -150,7 +153,12 @@ struct TForm : ControlFace<TForm> {
   // other top-level windows of the library that were enabled when it began
   // are disabled; exactly those are enabled again at the end (so a form shown
   // modally from another modal form leaves the outer one's disabled windows
-  // disabled). 0 at once for a form that is already visible or has no
+  // disabled). The end goes as in the system's dialogs: those windows are
+  // enabled just before the form is hidden (closed by Enter, Esc, a button,
+  // the close box, Close, SetVisible(0) or DestroyWindow), then the window
+  // that was active when ShowModal began is activated again and the control
+  // that had the focus then gets it back, if it is still there, visible and
+  // enabled; so the loop returns at once, also with a window manager. 0 at once for a form that is already visible or has no
   // window. An event may delete the form while the loop runs: the loop then
   // ends, gives the windows back and returns 0. The loop handles the form's
   // keys as RunMessageLoop does (IsFormMessage).
@@ -158,7 +166,11 @@ struct TForm : ControlFace<TForm> {
   // The accelerator table of MainMenu's enabled items that have a ShortCut
   // (and a command id, own or automatic) and lie in no disabled drop-down,
   // made anew whenever those differ from the last call; null
-  // when there are none. IsFormMessage calls it on each key press.
+  // when there are none. IsFormMessage calls it on each key press, except
+  // for the editing keys of a focused text field: Del, Backspace, the
+  // arrows, Home, End, Ctrl+C, Ctrl+X, Ctrl+V, Ctrl+A and Ctrl+Z (see
+  // IsFormMessage for the whole rule) edit the edit or editable combo box
+  // that has the focus, and run their shortcuts anywhere else.
   HACCEL UpdateAccelerators();
   // Enabled := 0 / 1 on every other top-level window of this thread that is
   // bound to a control of the library.

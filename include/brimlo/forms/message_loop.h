@@ -11,7 +11,13 @@ namespace brimlo {
 // returns false for every other message. On the form that holds the window
 // msg is for:
 // - a menu shortcut of the form's menu bar runs its item (see
-//   TMenuItem::ShortCut);
+//   TMenuItem::ShortCut), except an editing key of the focused text field
+//   (an edit or a combo box's edit), which edits instead: without Alt,
+//   the arrows, Home and End (with or without Shift or Ctrl), Ctrl+A,
+//   Ctrl+C and Ctrl+Ins, and while the field is not ReadOnly also Del and
+//   Backspace (with or without Shift or Ctrl), Ctrl+X, Ctrl+V, Ctrl+Z (with
+//   or without Shift) and Shift+Ins. Ctrl+A selects the field's whole text.
+//   The same keys run their shortcuts anywhere else;
 // - Tab and Shift+Tab move the focus to the next or previous control with
 //   TabStop, in the order the controls got their parents (a container's
 //   children right after the container), skipping hidden and disabled
@@ -21,7 +27,8 @@ namespace brimlo {
 //   its text;
 // - the arrow keys on a radio button focus and check the next or previous
 //   radio button of its group (wrapping round);
-// - Enter presses the focused push button, else the form's Default button;
+// - Enter presses the focused push button (which shows the default frame
+//   meanwhile, see TButton::Default), else the form's Default button;
 //   Esc presses its Cancel button. A control that takes these keys itself
 //   keeps them (a MultiLine edit keeps Enter; an open drop-down list keeps
 //   both);

@@ -1,4 +1,5 @@
-// A window's menu bar: top-level items that each open a drop-down.
+// A window's menu bar: top-level items that each open a drop-down (an empty
+// one for an item without children, which it loses when it leaves the bar).
 #pragma once
 
 #include "brimlo/menus/menu_item.h"

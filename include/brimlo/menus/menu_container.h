@@ -21,7 +21,10 @@ struct MenuContainer {
   // As Add, before the item at index; an index outside 0..Count-1 is refused.
   void Insert(int index, TMenuItem* item);
   // Takes item's entry out of the native menu and clears its Parent,
-  // Position and OwnerMenu; it keeps its sub-menu.
+  // Position and OwnerMenu; it keeps its sub-menu, except the empty
+  // drop-down a menu bar gives each of its entries: an item without children
+  // that leaves a bar (removed, moved elsewhere, or the bar destroyed) is a
+  // plain command again, which runs when picked in a popup menu.
   void Remove(TMenuItem* item);
   int IndexOf(const TMenuItem* item) const;
   // Null outside 0..Count-1.

@@ -71,7 +71,8 @@ struct TMenuItem : MenuContainer<TMenuItem> {
   // (RunMessageLoop and ShowModal translate it), while the item is Enabled
   // and is no drop-down of further items. Any key press reaches the focused
   // control instead while the item is disabled or lies in a disabled
-  // drop-down (at any depth).
+  // drop-down (at any depth), and so do the editing keys of a focused text
+  // field (Del, Backspace, Ctrl+C, Ctrl+V...: see IsFormMessage).
   int GetShortCut() const { return ShortCut; }
   void SetShortCut(int value);
   int GetChecked() const { return Checked; }
