@@ -109,6 +109,7 @@ void Activate(TForm& form, WindowMessage& m) {
       // Only a control still on the form: one that was destroyed has left it.
       // The focus change runs events of its own, which may delete the form.
       if (!IsWindowVisible(m.hwnd)) {
+        // Nothing takes the focus.
       } else if (form.ActiveControl && IsUnder(form.Control, form.ActiveControl)) {
         Watch alive(&form);
         form.ActiveControl->SetFocus();
