@@ -147,7 +147,7 @@ void TControl::Update() {
 }
 
 void TControl::SetFocus() {
-  if (Handle && IsWindowVisible(Handle)) ::SetFocus(Handle);
+  if (Handle) ::SetFocus(Handle);
 }
 
 void TControl::BringToFront() {

@@ -124,9 +124,6 @@ struct TControl {
   void Invalidate();
   void Repaint();
   void Update();
-  // Gives the keyboard focus to the window (activating its form), only while
-  // it and every window it lies in are visible: a hidden form never takes
-  // the keyboard away from the window in front.
   void SetFocus();
   void BringToFront();
   void SendBack();
