@@ -3,7 +3,7 @@
 # Quiet when everything is there already; works as root or through sudo.
 set -eu
 
-PACKAGES="cmake ninja-build g++-mingw-w64-i686 g++-mingw-w64-x86-64 googletest wine wine32:i386 wine64 fonts-wine xvfb imagemagick xdotool x11-utils twm clang lld libclang-rt-dev"
+PACKAGES="cmake ninja-build doxygen g++-mingw-w64-i686 g++-mingw-w64-x86-64 googletest wine wine32:i386 wine64 fonts-wine xvfb imagemagick xdotool x11-utils twm clang lld libclang-rt-dev"
 [ -n "${BRIMLO_EXTRA_PACKAGES:-}" ] && PACKAGES="$PACKAGES $BRIMLO_EXTRA_PACKAGES"
 
 missing=""

@@ -1,9 +1,10 @@
 #!/bin/sh
-# Sets up a Debian machine, builds everything and runs every test: the lists
-# natively under the sanitizers and the fuzzer, then the whole library, its
-# tests and the demo under Wine: for 64-bit Windows built by clang, for 32-bit
-# Windows built by GCC. BRIMLO_JOBS (default: the number of cores) is how many
-# compilers and Wine sessions run at once.
+# Sets up a Debian machine, builds everything and runs every test: the API
+# reference (warnings are errors), the lists natively under the sanitizers
+# and the fuzzer, then the whole library, its tests and the demo under Wine:
+# for 64-bit Windows built by clang, for 32-bit Windows built by GCC.
+# BRIMLO_JOBS (default: the number of cores) is how many compilers and Wine
+# sessions run at once.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -11,6 +12,9 @@ scripts/setup.sh
 jobs=${BRIMLO_JOBS:-$(nproc)}
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
+
+# The API reference: an undocumented public declaration fails the run here.
+scripts/reference.sh
 
 cmake --preset native-lists -DBRIMLO_WERROR=$werror >/dev/null
 cmake --build --preset native-lists -j "$jobs"

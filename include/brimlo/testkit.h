@@ -30,10 +30,12 @@ void PumpFor(DWORD ms);
 
 // ---- Messages a window receives ----
 
+// One message a MessageSpy recorded.
 struct SpiedMessage {
+  // The record: the message and its parameters, as the window received them.
   UINT msg;
-  WPARAM wParam;
-  LPARAM lParam;
+  WPARAM wParam;  // the first parameter
+  LPARAM lParam;  // the second parameter
 };
 
 // Subclasses a window of this process and records every message it receives
@@ -42,15 +44,19 @@ struct SpiedMessage {
 // destroyed, whether before the window or after it.
 class MessageSpy {
  public:
+  // Starts recording the messages of hwnd.
   explicit MessageSpy(HWND hwnd);
   ~MessageSpy();
   MessageSpy(const MessageSpy&) = delete;
   MessageSpy& operator=(const MessageSpy&) = delete;
 
+  // Every message recorded, oldest first.
   const std::vector<SpiedMessage>& Messages() const { return messages_; }
+  // How many of the recorded messages have this number.
   int Count(UINT msg) const;
   // The first recorded message with this number, or null.
   const SpiedMessage* Find(UINT msg) const;
+  // Forgets what was recorded.
   void Clear() { messages_.clear(); }
 
  private:
@@ -69,14 +75,19 @@ class MessageSpy {
 // (when set) with the box before answering it. One answerer at a time.
 class MessageBoxAnswerer {
  public:
+  // Starts answering with the button of this id.
   explicit MessageBoxAnswerer(int button);
   ~MessageBoxAnswerer();
   MessageBoxAnswerer(const MessageBoxAnswerer&) = delete;
   MessageBoxAnswerer& operator=(const MessageBoxAnswerer&) = delete;
 
+  // How many boxes were shown.
   int Shown() const { return shown_; }
+  // The last box's text.
   const std::string& Text() const { return text_; }
+  // The last box's caption.
   const std::string& Caption() const { return caption_; }
+  // Called with each box before it is answered (when set).
   std::function<void(HWND)> OnShown;
   // Called by the hook's timer once the box is up.
   void Seen(HWND box);
@@ -209,11 +220,13 @@ bool PickMenuItem(HWND window, std::initializer_list<const char*> captions, DWOR
 
 // Pixels as COLORREF values (RGB(r, g, b)), row by row from the top.
 struct Picture {
+  // The record: the size, and Width * Height pixels.
   int Width = 0;
   int Height = 0;
-  std::vector<COLORREF> Pixels;
+  std::vector<COLORREF> Pixels;  // Width * Height colours, row by row from the top
   // CLR_INVALID outside the picture.
   COLORREF At(int x, int y) const;
+  // The same size and the same pixels (operator==), or not (operator!=).
   bool operator==(const Picture& other) const;
   bool operator!=(const Picture& other) const { return !(*this == other); }
 };
@@ -243,7 +256,9 @@ class Process {
   // and waits up to timeoutMs until it waits for input. False when it cannot
   // start; a process started before is ended first.
   bool Start(const char* commandLine, DWORD timeoutMs = 10000);
+  // The process id (0 before Start).
   DWORD Id() const { return info_.dwProcessId; }
+  // Whether the process started and has not ended.
   bool Running() const;
   // Waits for the process to end; false when it is still running. exitCode
   // (when given) receives its exit code.

@@ -20,6 +20,8 @@ constexpr int ModalResultIgnore = 5;
 constexpr int ModalResultYes = 6;
 constexpr int ModalResultNo = 7;
 
+// A push button, declared as a variable and placed with SetParent; the common
+// properties come from ControlFace.
 struct TButton : ControlFace<TButton> {
   // The record, in order.
   TControl Control;
@@ -27,6 +29,8 @@ struct TButton : ControlFace<TButton> {
   TFont Font;
   TPopupMenu PopupMenu;
   void* Reserved = nullptr;
+  // After a click (see the file's comment), while the button is enabled; the
+  // handler may delete the button.
   void (*OnClick)(TButton* button) = nullptr;
   // After OnClick (if the button still exists), a result other than
   // ModalResultNone closes the modal form the button lies in, at any depth
@@ -45,6 +49,8 @@ struct TButton : ControlFace<TButton> {
   int Default = 0;
   int Cancel = 0;
 
+  // The name of the window class the library registers for the kind
+  // (what GetClassName answers for its windows).
   static constexpr const char* WindowClassName = "TButton";
 
   // No window yet: it is made when the button gets a parent with a window
@@ -58,6 +64,8 @@ struct TButton : ControlFace<TButton> {
   TButton(const TButton&) = delete;
   TButton& operator=(const TButton&) = delete;
 
+  // ModalResult, Default and Cancel (above); SetDefault also redraws the
+  // button with or without the default frame.
   int GetModalResult() const { return ModalResult; }
   void SetModalResult(int value) { ModalResult = value; }
   int GetDefault() const { return Default; }

@@ -12,6 +12,8 @@ constexpr int CheckUnchecked = 0;
 constexpr int CheckChecked = 1;
 constexpr int CheckGrayed = 2;
 
+// A check box, declared as a variable and placed with SetParent; the common
+// properties come from ControlFace.
 struct TCheckBox : ControlFace<TCheckBox> {
   // The record, in order.
   TControl Control;
@@ -22,6 +24,8 @@ struct TCheckBox : ControlFace<TCheckBox> {
   // After every change by the user; setting Checked or State raises nothing.
   void (*OnClick)(TCheckBox* box) = nullptr;
 
+  // The name of the window class the library registers for the kind
+  // (what GetClassName answers for its windows).
   static constexpr const char* WindowClassName = "TCheckBox";
 
   // 97 x 17, a tab stop, unchecked; no window until it gets a parent.

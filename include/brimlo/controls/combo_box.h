@@ -14,6 +14,8 @@ constexpr int ComboDropDown = 0;      // editable field and a drop-down list
 constexpr int ComboSimple = 1;        // editable field and a list always shown
 constexpr int ComboDropDownList = 2;  // the field shows the selected item only
 
+// A combo box, declared as a variable and placed with SetParent; the common
+// properties come from ControlFace.
 struct TComboBox : ControlFace<TComboBox> {
   // The record, in order.
   TControl Control;
@@ -26,8 +28,8 @@ struct TComboBox : ControlFace<TComboBox> {
   // system's messages (this program or another) show in Items at once.
   // Items.OnChange belongs to the combo box.
   TStringList Items;
-  int ItemIndex = -1;
-  int Style = ComboDropDown;
+  int ItemIndex = -1;  // the selected item (see GetItemIndex)
+  int Style = ComboDropDown;  // ComboDropDown, ComboSimple or ComboDropDownList (see GetStyle)
   // How many items the dropped-down list shows without scrolling (1 or
   // more).
   int DropDownCount = 8;
@@ -37,6 +39,8 @@ struct TComboBox : ControlFace<TComboBox> {
   // The item being picked while OnChange runs.
   int Picking = -1;
 
+  // The name of the window class the library registers for the kind
+  // (what GetClassName answers for its windows).
   static constexpr const char* WindowClassName = "TComboBox";
 
   // 145 x 21, the window colour, a tab stop, ComboDropDown; no window until
@@ -64,6 +68,7 @@ struct TComboBox : ControlFace<TComboBox> {
   // ComboDropDown.
   int GetStyle() const { return Style; }
   void SetStyle(int value);
+  // How many items the open list shows before it scrolls.
   int GetDropDownCount() const { return DropDownCount; }
   void SetDropDownCount(int value);
 };

@@ -8,6 +8,8 @@
 
 namespace brimlo {
 
+// An edit field, declared as a variable and placed with SetParent; the common
+// properties come from ControlFace.
 struct TEdit : ControlFace<TEdit> {
   // The record, in order.
   TControl Control;
@@ -20,6 +22,8 @@ struct TEdit : ControlFace<TEdit> {
   // After every change of the text: typing, pasting, SetText and SelText.
   void (*OnChange)(TEdit* edit) = nullptr;
 
+  // The name of the window class the library registers for the kind
+  // (what GetClassName answers for its windows).
   static constexpr const char* WindowClassName = "TEdit";
 
   // 121 x 21, sunken edge, the window colour, a tab stop, one line that
@@ -59,6 +63,7 @@ struct TEdit : ControlFace<TEdit> {
   void SetSelLength(int value);
   std::string GetSelText();
   void SetSelText(const char* value);
+  // Selects the whole text.
   void SelectAll();
 };
 

@@ -14,15 +14,24 @@
 
 namespace brimlo {
 
+// The properties and operations every window kind shares (see the file's
+// comment); Kind is the kind itself.
 template <class Kind>
 struct ControlFace {
+  // The kind's Control, for SetParent of its children and for the functions
+  // that take any control.
   TControl* AsControl() { return &Self().Control; }
 
+  // The parent control (null for none); setting one makes the window once
+  // the parent has one, and moves it when it had another parent.
   TControl* GetParent() const { return Self().Control.GetParent(); }
   void SetParent(TControl* parent) { Self().Control.SetParent(parent); }
+  // The window (null while there is none). SetHandle records a window made
+  // elsewhere; the library then treats it as the control's own.
   HWND GetHandle() const { return Self().Control.GetHandle(); }
   void SetHandle(HWND value) { Self().Control.SetHandle(value); }
 
+  // The window text (read from the window while it exists).
   std::string GetText() { return Self().Control.GetText(); }
   void SetText(const char* value) { Self().Control.SetText(value); }
   // The window text under the name the captioned kinds use: the same string
@@ -39,6 +48,8 @@ struct ControlFace {
     DWORD style = Self().Control.GetStyle();
     Self().Control.SetStyle(value ? style | WS_TABSTOP : style & ~static_cast<DWORD>(WS_TABSTOP));
   }
+  // Position (Left, Top) in the parent's client area and size (Width, Height),
+  // in pixels; the setters move or size the window at once.
   int GetLeft() const { return Self().Control.GetLeft(); }
   void SetLeft(int value) { Self().Control.SetLeft(value); }
   int GetTop() const { return Self().Control.GetTop(); }
@@ -50,20 +61,31 @@ struct ControlFace {
   // Read from the window; the setters change nothing.
   int GetClientWidth() { return Self().Control.GetClientWidth(); }
   void SetClientWidth(int) {}
+  // The client area's height, read from the window; the setter changes
+  // nothing.
   int GetClientHeight() { return Self().Control.GetClientHeight(); }
   void SetClientHeight(int) {}
+  // Where the control docks in its parent (AlignNone, AlignLeft ...
+  // AlignClient); the parent lays out its children again.
   int GetAlign() const { return Self().Control.GetAlign(); }
   void SetAlign(int value) { Self().Control.SetAlign(value); }
+  // Whether the control takes input: 0 or 1.
   int GetEnabled() const { return Self().Control.GetEnabled(); }
   void SetEnabled(int value) { Self().Control.SetEnabled(value); }
+  // Whether the window shows: 0 or 1, read back from the window.
   int GetVisible() { return Self().Control.GetVisible(); }
   void SetVisible(int value) { Self().Control.SetVisible(value); }
+  // The background colour; setting it gives the window the shared brush of
+  // that colour.
   COLORREF GetColor() const { return Self().Control.GetColor(); }
   void SetColor(COLORREF value) { Self().Control.SetColor(value); }
+  // The text of the control's tooltip; empty for none.
   std::string GetHint() const { return Self().Control.GetHint(); }
   void SetHint(const char* value) { Self().Control.SetHint(value); }
+  // Whether the control's hint shows: 0 switches it off, any other value on.
   int GetShowHint() const { return Self().Control.GetShowHint(); }
   void SetShowHint(int value) { Self().Control.SetShowHint(value); }
+  // Whether the window has the mouse capture: see TControl::GetMouseCapture.
   int GetMouseCapture() const { return Self().Control.GetMouseCapture(); }
   void SetMouseCapture(int value) { Self().Control.SetMouseCapture(value); }
 
@@ -71,17 +93,24 @@ struct ControlFace {
   // (TFont::Assign, TCursor::Assign); the window follows at once.
   TFont& GetFont() { return Self().Font; }
   void SetFont(const TFont& font) { Self().Font.Assign(font); }
+  // The cursor shown over the control (see GetFont).
   TCursor& GetCursor() { return Self().Cursor; }
   void SetCursor(const TCursor& cursor) { Self().Cursor.Assign(cursor); }
 
+  // Puts the window at the top (BringToFront) or the bottom (SendBack) of
+  // its siblings' z-order.
   void BringToFront() { Self().Control.BringToFront(); }
   void SendBack() { Self().Control.SendBack(); }
+  // Gives the window the keyboard focus.
   void SetFocus() { Self().Control.SetFocus(); }
+  // Marks the whole window for painting (Invalidate), paints it now
+  // (Repaint), or paints what is marked now (Update).
   void Invalidate() { Self().Control.Invalidate(); }
   void Repaint() { Self().Control.Repaint(); }
   void Update() { Self().Control.Update(); }
+  // Turns a point between the window's client coordinates and the screen's.
   void ClientToScreen(POINT& point) { Self().Control.ClientToScreen(point); }
-  void ScreenToClient(POINT& point) { Self().Control.ScreenToClient(point); }
+  void ScreenToClient(POINT& point) { Self().Control.ScreenToClient(point); }  // The reverse of ClientToScreen.
 
  private:
   Kind& Self() { return static_cast<Kind&>(*this); }

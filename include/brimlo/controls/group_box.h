@@ -10,12 +10,16 @@
 
 namespace brimlo {
 
+// A group box, declared as a variable and placed with SetParent; the common
+// properties come from ControlFace.
 struct TGroupBox : ControlFace<TGroupBox> {
   // The record, in order.
   TControl Control;
   TCursor Cursor;
   TFont Font;
 
+  // The name of the window class the library registers for the kind
+  // (what GetClassName answers for its windows).
   static constexpr const char* WindowClassName = "TGroupBox";
 
   // 185 x 105, the button-face colour; no window until it gets a parent.

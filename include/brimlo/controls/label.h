@@ -13,6 +13,8 @@ constexpr int TextAlignLeft = 0;
 constexpr int TextAlignRight = 1;
 constexpr int TextAlignCenter = 2;
 
+// A label, declared as a variable and placed with SetParent; the common
+// properties come from ControlFace.
 struct TLabel : ControlFace<TLabel> {
   // The record, in order.
   TControl Control;
@@ -25,6 +27,8 @@ struct TLabel : ControlFace<TLabel> {
   // (its creation, an equal font set again) is not measured again.
   HFONT MeasuredFont = nullptr;
 
+  // The name of the window class the library registers for the kind
+  // (what GetClassName answers for its windows).
   static constexpr const char* WindowClassName = "TLabel";
 
   // Sized to its (empty) caption, the button-face colour, no tab stop; no

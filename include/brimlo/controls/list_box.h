@@ -9,6 +9,8 @@
 
 namespace brimlo {
 
+// A list box, declared as a variable and placed with SetParent; the common
+// properties come from ControlFace.
 struct TListBox : ControlFace<TListBox> {
   // The record, in order.
   TControl Control;
@@ -21,15 +23,17 @@ struct TListBox : ControlFace<TListBox> {
   // system's messages (this program or another) show in Items at once.
   // Items.OnChange belongs to the list box.
   TStringList Items;
-  int ItemIndex = -1;
-  int Sorted = 0;
-  int MultiSelect = 0;
+  int ItemIndex = -1;  // the selected item (see GetItemIndex)
+  int Sorted = 0;  // see GetSorted
+  int MultiSelect = 0;  // see GetMultiSelect
   // After the user changed the selection (click, keys); setting ItemIndex or
   // Selected raises nothing.
   void (*OnChange)(TListBox* box) = nullptr;
   // After a double click on an item.
   void (*OnDblClick)(TListBox* box) = nullptr;
 
+  // The name of the window class the library registers for the kind
+  // (what GetClassName answers for its windows).
   static constexpr const char* WindowClassName = "TListBox";
 
   // 121 x 97, sunken edge, the window colour, a tab stop, no item; no window

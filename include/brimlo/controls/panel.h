@@ -15,6 +15,8 @@ constexpr int BevelNone = 0;
 constexpr int BevelLowered = 1;
 constexpr int BevelRaised = 2;
 
+// A panel, declared as a variable and placed with SetParent; the common
+// properties come from ControlFace.
 struct TPanel : ControlFace<TPanel> {
   // The record, in order.
   TControl Control;
@@ -23,6 +25,8 @@ struct TPanel : ControlFace<TPanel> {
   int BevelOuter = BevelRaised;
   int BevelInner = BevelNone;
 
+  // The name of the window class the library registers for the kind
+  // (what GetClassName answers for its windows).
   static constexpr const char* WindowClassName = "TPanel";
 
   // 185 x 41, raised outer bevel, the button-face colour, no tab stop; no
@@ -38,6 +42,7 @@ struct TPanel : ControlFace<TPanel> {
   // BevelNone. The panel repaints at once.
   int GetBevelOuter() const { return BevelOuter; }
   void SetBevelOuter(int value);
+  // The inner bevel, inside the outer one (BevelOuter above).
   int GetBevelInner() const { return BevelInner; }
   void SetBevelInner(int value);
 };

@@ -6,6 +6,8 @@
 
 namespace brimlo {
 
+// A progress bar, declared as a variable and placed with SetParent; the common
+// properties come from ControlFace.
 struct TProgressBar : ControlFace<TProgressBar> {
   // The record, in order.
   TControl Control;
@@ -16,6 +18,8 @@ struct TProgressBar : ControlFace<TProgressBar> {
   int Position = 0;
   int Step = 10;
 
+  // The name of the window class the library registers for the kind
+  // (what GetClassName answers for its windows).
   static constexpr const char* WindowClassName = "TProgressBar";
 
   // 150 x 17, 0 .. 100 at 0, steps of 10, no tab stop; no window until it
@@ -38,6 +42,7 @@ struct TProgressBar : ControlFace<TProgressBar> {
   // Kept within Min .. Max.
   int GetPosition();
   void SetPosition(int value);
+  // How far StepIt advances Position.
   int GetStep() const { return Step; }
   void SetStep(int value);
   // Advances Position by Step; past Max it wraps round to Min (past Min, for

@@ -12,6 +12,8 @@
 
 namespace brimlo {
 
+// A radio button, declared as a variable and placed with SetParent; the common
+// properties come from ControlFace.
 struct TRadioButton : ControlFace<TRadioButton> {
   // The record, in order.
   TControl Control;
@@ -22,6 +24,8 @@ struct TRadioButton : ControlFace<TRadioButton> {
   // already), once the group is updated; SetChecked raises nothing.
   void (*OnClick)(TRadioButton* button) = nullptr;
 
+  // The name of the window class the library registers for the kind
+  // (what GetClassName answers for its windows).
   static constexpr const char* WindowClassName = "TRadioButton";
 
   // 113 x 17, unchecked; no window until it gets a parent.

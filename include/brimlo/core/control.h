@@ -22,6 +22,7 @@ constexpr int AlignClient = 5;
 // TOOLINFOA without its reserved trailing pointer: 44 bytes on 32-bit
 // Windows, 64 on 64-bit.
 struct ToolInfo44 {
+  // The record: the fields of TOOLINFOA, in its order.
   UINT cbSize;
   UINT uFlags;
   HWND hwnd;
@@ -36,6 +37,9 @@ static_assert(sizeof(ToolInfo44) == (sizeof(void*) == 4 ? 44 : 64), "TOOLINFOA w
 // What the library knows of a kind of window (inside the library only).
 struct KindDescription;
 
+// The common record of every window-backed kind (each kind's Control member):
+// the window's class, styles, text, geometry, state and handles, its place
+// among parent and children, and its tooltip entry.
 struct TControl {
   // The record, in order.
   std::string ClassName;
@@ -69,11 +73,11 @@ struct TControl {
   // control, which owns it; null for a control that has no tool there (and
   // for a top-level control until some control on it first has a hint).
   HWND ToolTipHandle = nullptr;
-  std::string Hint;
-  int ShowHint = 0;
-  TControl* MouseTarget = nullptr;
-  std::string Reserved;
-  int Id = 0;
+  std::string Hint;  // the tooltip's text (see GetHint)
+  int ShowHint = 0;  // see GetShowHint
+  TControl* MouseTarget = nullptr;  // the control under the mouse, for the tooltip relay; not owned
+  std::string Reserved;  // unused
+  int Id = 0;  // the control id of the window (GWLP_ID)
   // Whether Brush is the shared brush of the Color setter's colour (one GDI
   // brush for every control of that colour, given back when the control
   // changes colour or goes), as opposed to a brush handed in through the
@@ -97,17 +101,25 @@ struct TControl {
   TControl(const TControl&) = delete;
   TControl& operator=(const TControl&) = delete;
 
+  // Sets up the record as the constructor does: class and base class names,
+  // text, geometry, styles and parent.
   void InitControl(const char* className, const char* baseClassName, const char* text, int left,
                    int top, int width, int height, DWORD style, DWORD exStyle, TControl* parent);
+  // What the destructor does (see ~TControl).
   void DestroyControl();
 
   // Child list.
   void AddChild(TControl* child);
+  // Puts child into the list at index.
   void InsertChild(int index, TControl* child);
+  // Takes child out of the list; its window stays.
   void RemoveChild(TControl* child);
+  // The position of child in the list, -1 when it is not there.
   int IndexOfChild(const TControl* child) const;
+  // The child at index, null outside the list; SetChildAt changes nothing.
   TControl* ChildAt(int index) const;
   void SetChildAt(int, TControl*) {}
+  // How many children the list holds; the setter changes nothing.
   int GetChildCount() const { return ChildCount; }
   void SetChildCount(int) {}
 
@@ -118,32 +130,56 @@ struct TControl {
   // Window handle operations.
   TControl* GetParent() const { return Parent; }
   void SetParent(TControl* parent);
+  // Makes the window (when the control has none and its parent, if any, has
+  // one), then the windows of the children that have none.
   void CreateHandle();
+  // Destroys the window, and with it its children's.
   void DestroyHandle();
+  // Makes the window anew from the record (after a change that needs a new
+  // window).
   void RecreateHandle();
+  // Marks the whole window for painting.
   void Invalidate();
+  // Paints the whole window now.
   void Repaint();
+  // Paints what is marked for painting now.
   void Update();
+  // Gives the window the keyboard focus.
   void SetFocus();
+  // Puts the window at the top of its siblings' z-order.
   void BringToFront();
+  // Puts the window at the bottom of its siblings' z-order.
   void SendBack();
+  // Turns a point of the window's client area into screen coordinates.
   void ClientToScreen(POINT& point);
+  // Turns a screen point into the window's client coordinates.
   void ScreenToClient(POINT& point);
+  // Resets the record and fills it from an existing window (its text, styles
+  // and the rest it can read from it), which it then treats as its own.
   void InitControlFromHandle(HWND window);
 
   // Properties.
   HWND GetHandle() const { return Handle; }
-  void SetHandle(HWND value) { Handle = value; }
+  void SetHandle(HWND value) { Handle = value; }  // Records the window (null: none); the library then treats it as the control's.
+  // The extended window styles (WS_EX_*), read back from the window.
   DWORD GetExStyle();
   void SetExStyle(DWORD value);
+  // The window styles (WS_*), read back from the window.
   DWORD GetStyle();
   void SetStyle(DWORD value);
+  // The window class the record makes its windows of; the setter changes
+  // nothing.
   std::string GetClassName() const { return ClassName; }
   void SetClassName(const char*) {}
+  // The system class that class derives from (empty for the library's own
+  // classes); the setter changes nothing.
   std::string GetBaseClassName() const { return BaseClassName; }
   void SetBaseClassName(const char*) {}
+  // The window text, read back from the window.
   std::string GetText();
   void SetText(const char* value);
+  // Position (Left, Top) in the parent's client area and size (Width, Height),
+  // in pixels; the setters move or size the window at once.
   int GetLeft() const { return Left; }
   void SetLeft(int value);
   int GetTop() const { return Top; }
@@ -152,16 +188,25 @@ struct TControl {
   void SetWidth(int value);
   int GetHeight() const { return Height; }
   void SetHeight(int value);
+  // The client area's size, read from the window; the setters change nothing.
+  // The client area's size (ClientWidth, ClientHeight), read from the window;
+  // the setters change nothing.
   int GetClientWidth();
   void SetClientWidth(int) {}
   int GetClientHeight();
   void SetClientHeight(int) {}
+  // Whether the control takes input: 0 or 1.
   int GetEnabled() const { return Enabled; }
   void SetEnabled(int value);
+  // Whether the window shows: 0 or 1, read back from the window.
   int GetVisible();
   void SetVisible(int value);
+  // The background colour; setting it gives the window the shared brush of
+  // that colour.
   COLORREF GetColor() const;
   void SetColor(COLORREF value);
+  // The background brush; one set here stays the caller's (the control never
+  // deletes it).
   HBRUSH GetBrush() const { return Brush; }
   void SetBrush(HBRUSH value);
   // Whether the window has the mouse capture now (all mouse input goes to it
@@ -176,6 +221,7 @@ struct TControl {
   // Docking layout.
   int GetAlign() const { return Align; }
   void SetAlign(int value);
+  // Lays out the children by their Align in the client area.
   void AlignChildren();
 
   // Tooltip. A windowed control with a non-empty Hint has a tool in the one
@@ -188,6 +234,7 @@ struct TControl {
   void CreateToolTip();
   std::string GetHint() const { return Hint; }
   void SetHint(const char* value);
+  // Whether the hint shows (see above).
   int GetShowHint() const { return ShowHint; }
   void SetShowHint(int value);
 };

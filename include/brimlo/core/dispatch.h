@@ -26,12 +26,14 @@ constexpr UINT WM_MODAL_RESULT = 0x8008;
 // procedure of every kind with a Font member answers it.
 constexpr UINT WM_SCALE_DPI = 0x8009;
 
+// One message as a window procedure receives it, and the result to answer.
 struct WindowMessage {
+  // The record: the window, the message and its parameters.
   HWND hwnd;
   UINT msg;
   WPARAM wParam;
   LPARAM lParam;
-  LRESULT result;
+  LRESULT result;  // What the window procedure answers.
 };
 
 // The control bound to a window of any library class; null for windows of

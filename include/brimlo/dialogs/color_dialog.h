@@ -7,6 +7,7 @@
 
 namespace brimlo {
 
+// The colour dialog: Execute shows it.
 struct TColorDialog {
   // The record, in order.
   COLORREF Color = RGB(0, 0, 0);  // shown selected; the chosen one afterwards
@@ -16,10 +17,13 @@ struct TColorDialog {
 
   TColorDialog();
 
+  // Color, Options and Owner (above); stored only, read by Execute.
   COLORREF GetColor() const { return Color; }
   void SetColor(COLORREF value) { Color = value; }
+  // See Options above.
   DWORD GetOptions() const { return Options; }
   void SetOptions(DWORD value) { Options = value; }
+  // See Owner above.
   TControl* GetOwner() const { return Owner; }
   void SetOwner(TControl* value) { Owner = value; }
 

@@ -16,7 +16,10 @@ namespace brimlo {
 // Options that Execute always adds: the explorer-style dialog, and the
 // process's current folder left as it was.
 constexpr DWORD FileDialogAlways = OFN_EXPLORER | OFN_NOCHANGEDIR;
+// The options an open dialog starts with: the file and its folder must exist.
 constexpr DWORD OpenDialogDefaultOptions = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
+// The options a save dialog starts with: its folder must exist, and an
+// existing file asks before it is replaced.
 constexpr DWORD SaveDialogDefaultOptions = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY;
 
 // What both dialogs share; Save tells which one Execute shows.
@@ -31,10 +34,15 @@ struct TFileDialog {
   DWORD Options;           // OFN_* flags of the system
   TControl* Owner = nullptr;  // disabled while the dialog is up; null: the active window
 
+  // With these OFN_* options (OpenDialogDefaultOptions or
+  // SaveDialogDefaultOptions).
   explicit TFileDialog(DWORD options) : Options(options) {}
 
+  // The fields above, stored only and read by Execute; FileName and
+  // FilterIndex also change when the user chooses.
   std::string GetFileName() const { return FileName; }
   void SetFileName(const char* value) { FileName = StrOrEmpty(value); }
+  // See Filter above.
   std::string GetFilter() const { return Filter; }
   // Description and pattern pairs separated by '|'; several patterns in one
   // pair by ';'. A pair with an empty description shows its pattern as its
@@ -42,16 +50,22 @@ struct TFileDialog {
   // its pattern, are left out. FilterIndex still counts every pair of
   // Filter.
   void SetFilter(const char* value) { Filter = StrOrEmpty(value); }
+  // See FilterIndex above.
   int GetFilterIndex() const { return FilterIndex; }
   void SetFilterIndex(int value) { FilterIndex = value; }
+  // See DefaultExt above.
   std::string GetDefaultExt() const { return DefaultExt; }
   void SetDefaultExt(const char* value) { DefaultExt = StrOrEmpty(value); }
+  // See InitialDir above.
   std::string GetInitialDir() const { return InitialDir; }
   void SetInitialDir(const char* value) { InitialDir = StrOrEmpty(value); }
+  // See Title above.
   std::string GetTitle() const { return Title; }
   void SetTitle(const char* value) { Title = StrOrEmpty(value); }
+  // See Options above.
   DWORD GetOptions() const { return Options; }
   void SetOptions(DWORD value) { Options = value; }
+  // See Owner above.
   TControl* GetOwner() const { return Owner; }
   void SetOwner(TControl* value) { Owner = value; }
 
@@ -62,13 +76,17 @@ struct TFileDialog {
   bool Run(bool save);
 };
 
+// The open dialog, with OpenDialogDefaultOptions.
 struct TOpenDialog : TFileDialog {
   TOpenDialog() : TFileDialog(OpenDialogDefaultOptions) {}
+  // Shows it; true when the user chose a file (see Run).
   bool Execute() { return Run(false); }
 };
 
+// The save dialog, with SaveDialogDefaultOptions.
 struct TSaveDialog : TFileDialog {
   TSaveDialog() : TFileDialog(SaveDialogDefaultOptions) {}
+  // Shows it; true when the user chose a file (see Run).
   bool Execute() { return Run(true); }
 };
 

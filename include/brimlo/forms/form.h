@@ -32,7 +32,11 @@ constexpr int MouseLeft = 0;
 constexpr int MouseRight = 1;
 constexpr int MouseMiddle = 2;
 
+// A form: a top-level window of the library's own class that holds controls,
+// with a menu bar, a popup menu, a canvas and the events of its window.
+// SetParent(nullptr) makes its window.
 struct TForm : ControlFace<TForm> {
+  // The record, in order.
   TControl Control;
   int ShowCmd;
   TIcon Icon;
@@ -52,7 +56,7 @@ struct TForm : ControlFace<TForm> {
   // The accelerator table built from the shortcuts of MainMenu's items (owned),
   // and the entries it was built from.
   HACCEL Accelerators = nullptr;
-  std::vector<ACCEL> AcceleratorEntries;
+  std::vector<ACCEL> AcceleratorEntries;  // see Accelerators
   // The window inside the form that had the focus when the form was last
   // deactivated: activation gives it the focus again (unless ActiveControl
   // is set, which takes it instead), so the keyboard stays where the user
@@ -63,18 +67,29 @@ struct TForm : ControlFace<TForm> {
   // the window was made, then the one of each WM_DPICHANGED.
   int Dpi;
 
+  // Once the form's window is made.
   void (*OnCreate)(TForm* form);
+  // When the window paints, with the paint device context (the canvas draws on
+  // the window too).
   void (*OnPaint)(TForm* form, HDC dc);
   // Action comes preset to CloseFree; see the Close constants. The handler
   // may delete the form (Action is then not read); so may the OnClick of a
   // control on it, and any event while ShowModal runs. Events of a form run
   // only while it lives.
   void (*OnClose)(TForm* form, int& Action);
+  // When the form becomes the active window (after the focus went back to
+  // ActiveControl or to where it was).
   void (*OnActivate)(TForm* form);
+  // When the form stops being the active window.
   void (*OnDeactivate)(TForm* form);
+  // When the window's size changed, after the children were aligned.
   void (*OnResize)(TForm* form);
+  // When the window is about to show.
   void (*OnShow)(TForm* form);
+  // When the window is about to hide.
   void (*OnHide)(TForm* form);
+  // On WM_TIMER for the form's window: the timer's id and the message's
+  // lParam.
   void (*OnTimer)(TForm* form, int timerId, int timerProc);
   // Position comes preset to the scroll position; what the event stores there
   // is not read back.
@@ -82,16 +97,24 @@ struct TForm : ControlFace<TForm> {
   // Button MouseLeft, MouseRight or MouseMiddle; client coordinates; MK_ key
   // state.
   void (*OnMouseDown)(TForm* form, int button, int x, int y, int keys);
+  // When a mouse button is released over the form (as OnMouseDown).
   void (*OnMouseUp)(TForm* form, int button, int x, int y, int keys);
+  // When the mouse moves over the form: client coordinates and the MK_ key
+  // state.
   void (*OnMouseMove)(TForm* form, int x, int y, int keys);
   // Direction +1, -1 or 0; screen coordinates.
   void (*OnMouseWheel)(TForm* form, int direction, int x, int y, int keys);
+  // On WM_CHAR for the form's own window: the typed character.
   void (*OnKeyPress)(TForm* form, char key);
+  // On WM_KEYDOWN for the form's own window: the virtual key, twice.
   void (*OnKeyDown)(TForm* form, WORD key, int keyCode);
+  // On WM_KEYUP for the form's own window: the virtual key, twice.
   void (*OnKeyUp)(TForm* form, WORD key, int keyCode);
   // After WM_DPICHANGED moved and scaled the form (see GetDpi).
   void (*OnDpiChanged)(TForm* form, int oldDpi, int newDpi);
 
+  // The name of the window class the library registers for forms (what
+  // GetClassName answers for their windows).
   static constexpr const char* WindowClassName = "TForm";
 
   TForm();
@@ -99,6 +122,7 @@ struct TForm : ControlFace<TForm> {
   TForm(const TForm&) = delete;
   TForm& operator=(const TForm&) = delete;
 
+  // WindowClassName, as a string.
   std::string FormClassName() const { return WindowClassName; }
 
   // SetParent(nullptr) (from the face) creates the top-level window. Every
@@ -106,21 +130,33 @@ struct TForm : ControlFace<TForm> {
   // commands; when the window is destroyed, by the form or by anyone, the
   // record forgets it (Handle reads null).
 
-  void SetHandle(HWND) {}
+  void SetHandle(HWND) {}  // A form's window is its own: the setter changes nothing.
+  // The icon of the caption and the task bar; SetIcon shares the source's
+  // handle (TIcon::Assign).
   TIcon& GetIcon() { return Icon; }
   void SetIcon(const TIcon& icon);
+  // The title, read back from the window.
   std::string GetCaption();
   void SetCaption(const char* value);
+  // 0 or 1: whether the window is centred on the screen when it is made.
   int GetCenter() const { return Center; }
   void SetCenter(int value);
+  // The frame, one of the Border constants (BorderSizeable by default); a
+  // change makes the window anew.
   int GetBorderStyle() const { return BorderStyle; }
   void SetBorderStyle(int value);
+  // How the window shows (a SW_* value such as SW_SHOWNORMAL or SW_MAXIMIZE).
   int GetShowCmd() const { return ShowCmd; }
   void SetShowCmd(int value);
+  // 0 or 1: whether the window is drawn with the opacity AlphaBlendValue (a
+  // layered window).
   int GetAlphaBlend() const { return AlphaBlend; }
   void SetAlphaBlend(int value);
+  // The opacity for AlphaBlend, 0 (transparent) to 255 (opaque).
   int GetAlphaBlendValue() const { return AlphaBlendValue; }
   void SetAlphaBlendValue(int value);
+  // The control that gets the focus when the form is activated (not owned;
+  // null: the one that had it last).
   TControl* GetActiveControl() const { return ActiveControl; }
   // Stores control and focuses it while the form is visible; a hidden form
   // focuses it when it is shown and activated.
@@ -175,7 +211,7 @@ struct TForm : ControlFace<TForm> {
   // Enabled := 0 / 1 on every other top-level window of this thread that is
   // bound to a control of the library.
   void DisableOtherWindows();
-  void EnableOtherWindows();
+  void EnableOtherWindows();  // The reverse of DisableOtherWindows.
 };
 
 // Registers the form's window class under className; a second registration

@@ -10,6 +10,8 @@ namespace brimlo {
 
 struct TCanvas;
 
+// A device-independent picture with its transparency mask, loaded from a file
+// or resource, drawn, copied and saved as a BMP file.
 struct TBitmap {
   // The record, in order.
   int BitsPerPixel = 0;
@@ -19,8 +21,8 @@ struct TBitmap {
   COLORREF TransparentColor = 0;
   HBITMAP Mask = nullptr;
   HBITMAP Handle = nullptr;
-  void* Owner = nullptr;
-  void (*OnChange)(TBitmap*) = nullptr;
+  void* Owner = nullptr;  // the embedding object, for its OnChange
+  void (*OnChange)(TBitmap*) = nullptr;  // after each load, copy or Handle write
   TCanvas* Canvas = nullptr;  // made by the first GetCanvas, owned
 
   TBitmap() = default;
@@ -32,18 +34,25 @@ struct TBitmap {
 
   // Size, depth and transparent colour are read from the image first.
   int GetBitsPerPixel();
-  void SetBitsPerPixel(int value) { BitsPerPixel = value; }
+  void SetBitsPerPixel(int value) { BitsPerPixel = value; }  // See GetBitsPerPixel.
+  // Width and Height: the image's size (for a bitmap without an image, the
+  // size its canvas makes one of).
   int GetWidth();
   void SetWidth(int value) { Width = value; }
   int GetHeight();
   void SetHeight(int value) { Height = value; }
+  // The colour of the pixels that the transparent draws leave out: the top-
+  // left pixel's after every load or copy.
   COLORREF GetTransparentColor();
   void SetTransparentColor(COLORREF value) { TransparentColor = value; }
+  // 0 or 1: stored for the application; the draws do not read it.
   int GetTransparent() const { return Transparent; }
   void SetTransparent(int value) { Transparent = value; }
+  // The mask of the transparent pixels (owned).
   HBITMAP GetMask() const { return Mask; }
   // Hands the caller's mask to the bitmap; the one it replaces is deleted.
   void SetMask(HBITMAP value);
+  // The image (owned).
   HBITMAP GetHandle() const { return Handle; }
   // Hands the caller's bitmap to the object: it is deleted with the object or
   // when replaced, so the caller must not delete it.
@@ -55,6 +64,8 @@ struct TBitmap {
   // drawing marks no new transparent pixels and sends no OnChange.
   TCanvas* GetCanvas();
 
+  // Reads BitsPerPixel, Width, Height and TransparentColor from the image
+  // again.
   void Refresh();
   // Marks the pixels of TransparentColor in a new Mask (1 where the pixel has
   // that colour); the image itself is left as it is. dc null means the
@@ -66,7 +77,7 @@ struct TBitmap {
   // character that a file name can hold (UTF-8 under the manifest).
   // LoadFromFile answers whether it loaded an image.
   bool LoadFromFile(const char* name);
-  void LoadFromResource(const char* name);
+  void LoadFromResource(const char* name);  // See LoadFromFile.
   // The executable's bitmap resource of that name, else the file.
   void Load(const char* name);
   // Writes a 24-bit BMP; nothing at all when there is no image. The file is
@@ -77,13 +88,19 @@ struct TBitmap {
   // large for the format's 32-bit sizes (neither is reported).
   bool SaveToFile(const char* name);
 
+  // Takes a copy of source's image (AssignHandle); a source without an image
+  // changes nothing.
   void Assign(const TBitmap& source);
   // Takes a copy of h's pixels; h stays the caller's.
   void AssignHandle(HBITMAP h);
 
+  // Copies the image to dc at x, y.
   void Draw(HDC dc, int x, int y);
+  // Copies the image to dc, stretched to width by height.
   void StretchDraw(HDC dc, int x, int y, int width, int height);
+  // Draws the image at x, y, leaving out the pixels that Mask marks.
   void DrawTransparent(HDC dc, int x, int y);
+  // DrawTransparent, stretched to width by height.
   void StretchDrawTransparent(HDC dc, int x, int y, int width, int height);
 
  private:
@@ -98,11 +115,13 @@ struct TBitmap {
 // Draw the bitmap on the canvas's window, inside one drawing bracket; nothing
 // without an owner.
 void DrawBitmap(TCanvas& canvas, int x, int y, TBitmap& bitmap);
+// The same with the transparent pixels left out.
 void DrawBitmapTransparent(TCanvas& canvas, int x, int y, TBitmap& bitmap);
 
 // One bitmap, icon and cursor whose change notices reach the set's own
 // OnChange, with LastChanged telling which member it was.
 struct TGraphicSet {
+  // LastChanged values.
   static constexpr int ChangedBitmap = 0;
   static constexpr int ChangedIcon = 1;
   static constexpr int ChangedCursor = 2;
@@ -112,7 +131,7 @@ struct TGraphicSet {
   TIcon Icon;
   TCursor Cursor;
   TBitmap Bitmap;
-  void (*OnChange)(TGraphicSet* set, void* member) = nullptr;
+  void (*OnChange)(TGraphicSet* set, void* member) = nullptr;  // after a change of any member, with that member
 
   TGraphicSet();
   // The members go in reverse order: Bitmap, Cursor, then Icon.

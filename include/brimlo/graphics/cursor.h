@@ -17,12 +17,15 @@ struct ImageFace {
   // and Height (and a cursor's hot spot) and then calls OnChange. One that
   // cannot be read leaves a null Handle and is reported as FailureFileRead.
   void Load(const char* name);
+  // Load from the file alone (LoadFromFile) or the resource alone
+  // (LoadFromResource).
   void LoadFromFile(const char* name);
   void LoadFromResource(const char* name);
   // Shares source's handle, as SetHandle(source.Handle); sizes, hot spot,
   // Owner and OnChange stay.
   void Assign(const Kind& source);
 
+  // The handle, shared: never destroyed by the library.
   HICON GetHandle() const { return Self().Handle; }
   // The previous handle is not released; then OnChange.
   void SetHandle(HICON value);
@@ -32,19 +35,25 @@ struct ImageFace {
   const Kind& Self() const { return static_cast<const Kind&>(*this); }
 };
 
+// A mouse cursor.
 struct TCursor : ImageFace<TCursor> {
   int Width = 0;   // of the colour bitmap, from the last load
+  // The size (Width, Height) and the hot spot (HotSpotX, HotSpotY) of the last
+  // load.
   int Height = 0;
   int HotSpotX = 0;
   int HotSpotY = 0;
   void* Owner = nullptr;  // the embedding object, for its OnChange
+  // The cursor (shared, never destroyed here) and the notice of each change.
   HCURSOR Handle = nullptr;
-  void (*OnChange)(TCursor*) = nullptr;
+  void (*OnChange)(TCursor*) = nullptr;  // after each load or handle change
 
   // The system arrow; no notice.
   TCursor();
   ~TCursor();
 
+  // Width, Height, HotSpotX and HotSpotY: measured by each load, stored only
+  // by the setters.
   int GetWidth() const { return Width; }
   void SetWidth(int value) { Width = value; }
   int GetHeight() const { return Height; }
@@ -55,18 +64,22 @@ struct TCursor : ImageFace<TCursor> {
   void SetHotSpotY(int value) { HotSpotY = value; }
 };
 
+// An icon.
 struct TIcon : ImageFace<TIcon> {
-  int Width = 0;
-  int Height = 0;
-  void* Owner = nullptr;
-  HICON Handle = nullptr;
-  void (*OnChange)(TIcon*) = nullptr;
+  // The size of the last load; the embedding object; the icon (shared, never
+  // destroyed here); the notice of each change.
+  int Width = 0;  // the size of the last load (Width, Height)
+  int Height = 0;  // see Width
+  void* Owner = nullptr;  // the embedding object, for its OnChange
+  HICON Handle = nullptr;  // shared, never destroyed here
+  void (*OnChange)(TIcon*) = nullptr;  // after each load or handle change
 
   // The system IDI_WINLOGO icon; no notice.
   TIcon();
   ~TIcon();
 
-  // An icon's size is measured only.
+  // An icon's size (Width, Height) is measured by each load only; the
+  // setters change nothing.
   int GetWidth() const { return Width; }
   void SetWidth(int) {}
   int GetHeight() const { return Height; }

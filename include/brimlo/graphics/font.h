@@ -11,18 +11,19 @@
 
 namespace brimlo {
 
+// A font (see the file's comment).
 struct TFont {
   COLORREF Color = 0;  // text colour, not part of the GDI font
-  int Bold = 0;
+  int Bold = 0;  // 0 or 1
   int Italic = 0;     // low byte used
   int Underline = 0;  // low byte used
   int StrikeOut = 0;  // low byte used
   int Size = 0;       // points
   int CharSet = 0;    // last read from a description; fonts are built with DEFAULT_CHARSET
-  std::string Name;
+  std::string Name;  // the face name ("Tahoma")
   HWND Window = nullptr;  // receives WM_SETFONT after every rebuild
   HFONT Handle = nullptr;  // shared with the fonts of the same description
-  void (*OnChange)(TFont*) = nullptr;
+  void (*OnChange)(TFont*) = nullptr;  // after every rebuild
   // The pixels per inch that Size is turned into pixels for; 0 is the
   // screen's (LOGPIXELSY). A form moved to a monitor of another DPI changes
   // it for its fonts and its children's, so that their points stay points.
@@ -34,6 +35,11 @@ struct TFont {
   TFont(const TFont&) = delete;
   TFont& operator=(const TFont&) = delete;
 
+  // The properties above; each setter rebuilds the font (Color only notifies)
+  // and then calls OnChange.
+  // Color, Bold, Italic, Underline, StrikeOut, Size, CharSet and Name as
+  // above: each setter stores the value, rebuilds the font (Color only
+  // notifies) and calls OnChange.
   COLORREF GetColor() const { return Color; }
   void SetColor(COLORREF value);
   int GetBold() const { return Bold; }
@@ -53,9 +59,11 @@ struct TFont {
   // Dpi, or the screen's when it is 0; the setter rebuilds the font.
   int GetDpi() const;
   void SetDpi(int value);
+  // The window that gets WM_SETFONT after every rebuild.
   HWND GetWindow() const { return Window; }
   // Sends the new window WM_SETFONT with the current handle; no OnChange.
   void SetWindow(HWND value);
+  // The font, shared with the fonts of the same description.
   HFONT GetHandle() const { return Handle; }
   // Reads h's description and takes the shared font of it; h stays the
   // caller's. 0 is ignored.
@@ -63,6 +71,8 @@ struct TFont {
   // A copy of source's font and colour; Window and OnChange stay.
   void Assign(const TFont& source);
 
+  // Builds the font anew from its properties, sends it to Window and calls
+  // OnChange.
   void Recreate();
 };
 

@@ -7,6 +7,8 @@
 
 namespace brimlo {
 
+// The handler: what the system refused (one of the texts below) and the error
+// code it gave.
 using FailureHandler = void (*)(const char* what, unsigned long error);
 
 // The texts the handler receives in what.

@@ -18,8 +18,9 @@ struct TStringListChange {
   int Second = -1;
 };
 
+// An ordered list of byte strings (see the file's comment).
 struct TStringList {
-  int Count = 0;
+  int Count = 0;  // strings in the list
   char** Items = nullptr;  // Capacity slots, the first Count used; each string its length plus one bytes
   std::string Text;        // the text last built by GetText or given to SetText
   // Slots of Items. It doubles when full (from 16 on), so adding, inserting
@@ -38,6 +39,7 @@ struct TStringList {
   TStringList(const TStringList&) = delete;
   TStringList& operator=(const TStringList&) = delete;
 
+  // How many strings the list holds.
   int GetCount() const { return Count; }
   void SetCount(int) {}  // read-only
 
@@ -46,13 +48,17 @@ struct TStringList {
   // Replaces the string at index by value, an empty one (or null) too;
   // outside 0 .. Count - 1 nothing changes.
   void SetStrings(int index, const char* value);
+  // Appends a copy of value (null: the empty string).
   void Add(const char* value);
   // Only at an existing position (0 <= index < Count): Add appends.
   void Insert(int index, const char* value);
+  // Removes the string at index.
   void Delete(int index);
+  // Swaps the strings at the two positions.
   void Exchange(int index1, int index2);
   // Byte for byte, case matters; -1 when absent.
   int IndexOf(const char* value) const;
+  // Removes every string.
   void Clear();
   // Replaces the strings by copies of source's, with one OnChange (none
   // when source is this list).

@@ -21,7 +21,9 @@ struct TMainMenu : MenuContainer<TMainMenu> {
   TMainMenu(const TMainMenu&) = delete;
   TMainMenu& operator=(const TMainMenu&) = delete;
 
+  // The menu bar (owned).
   HMENU GetHandle() const { return Handle; }
+  // The window that shows the bar.
   HWND GetWindow() const { return Window; }
   // Attaches the bar to the window; a previous window that still shows the
   // bar loses it (null detaches only).

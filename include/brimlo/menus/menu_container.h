@@ -9,8 +9,11 @@ namespace brimlo {
 
 struct TMenuItem;
 
+// The child list of a menu container (see the file's comment); Container is
+// the container itself.
 template <class Container>
 struct MenuContainer {
+  // How many items the container holds; the setter changes nothing.
   int GetCount() const { return Self().Count; }
   void SetCount(int) {}
 
@@ -26,6 +29,7 @@ struct MenuContainer {
   // that leaves a bar (removed, moved elsewhere, or the bar destroyed) is a
   // plain command again, which runs when picked in a popup menu.
   void Remove(TMenuItem* item);
+  // The position of item, or -1.
   int IndexOf(const TMenuItem* item) const;
   // Null outside 0..Count-1.
   TMenuItem* GetItems(int index) const;

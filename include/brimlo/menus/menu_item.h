@@ -29,6 +29,8 @@ struct TMenuItem : MenuContainer<TMenuItem> {
   HMENU SubMenu = nullptr;        // owned
   int Id = 0;
   intptr_t Tag = 0;  // the application's own, pointer-sized like every control's
+  // When the item is picked (by the mouse, the keyboard or its shortcut),
+  // while it and its drop-down are enabled. The handler may delete the item.
   void (*OnClick)(TMenuItem*) = nullptr;
   // Given by the constructor: the command id of an item whose Id is 0, unique
   // among the program's live items, from FirstAutomaticId to LastAutomaticId
@@ -40,8 +42,9 @@ struct TMenuItem : MenuContainer<TMenuItem> {
   // shortcut.h); 0 for none.
   int ShortCut = 0;
 
+  // The range of the automatic command ids.
   static constexpr int FirstAutomaticId = 0xC000;
-  static constexpr int LastAutomaticId = 0xFEFF;
+  static constexpr int LastAutomaticId = 0xFEFF;  // the last automatic id
 
   TMenuItem();
   // Leaves its container, frees its children and destroys its sub-menu. An
@@ -75,6 +78,7 @@ struct TMenuItem : MenuContainer<TMenuItem> {
   // field (Del, Backspace, Ctrl+C, Ctrl+V...: see IsFormMessage).
   int GetShortCut() const { return ShortCut; }
   void SetShortCut(int value);
+  // 0 no mark, 1 a check mark (2 reads as no mark; other values act as 1).
   int GetChecked() const { return Checked; }
   void SetChecked(int value);
   // A radio item's run is the unbroken sequence of its siblings around it up
@@ -86,13 +90,18 @@ struct TMenuItem : MenuContainer<TMenuItem> {
   // stored only.
   int GetRadioChecked() const { return RadioChecked; }
   void SetRadioChecked(int value);
+  // 0 disabled (greyed, runs no OnClick), 1 enabled (2 acts as enabled; other
+  // values as 1).
   int GetEnabled() const { return Enabled; }
   void SetEnabled(int value);
+  // 0 takes the item's entry out of its menu; any other value puts it back
+  // between its neighbours.
   int GetVisible() const { return Visible; }
   void SetVisible(int value);
   // Bookkeeping of the containers: these store only.
   TMenuItem* GetParent() const { return Parent; }
   void SetParent(TMenuItem* value) { Parent = value; }
+  // The item's index in its container (stored by the containers).
   int GetPosition() const { return Position; }
   void SetPosition(int value) { Position = value; }
 };

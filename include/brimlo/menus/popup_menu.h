@@ -20,7 +20,9 @@ struct TPopupMenu : MenuContainer<TPopupMenu> {
   TPopupMenu(const TPopupMenu&) = delete;
   TPopupMenu& operator=(const TPopupMenu&) = delete;
 
+  // The menu (owned).
   HMENU GetHandle() const { return Handle; }
+  // The window that receives the commands (stored by the embedding control).
   HWND GetWindow() const { return Window; }
   void SetWindow(HWND value) { Window = value; }
 

@@ -6,6 +6,7 @@
 
 namespace brimlo {
 
+// The modifier bits of a shortcut, and the mask of its virtual key.
 constexpr int ShortCutShift = 0x2000;
 constexpr int ShortCutCtrl = 0x4000;
 constexpr int ShortCutAlt = 0x8000;
