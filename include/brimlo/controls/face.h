@@ -23,7 +23,7 @@ struct ControlFace {
   TControl* AsControl() { return &Self().Control; }
 
   // The parent control (null for none); setting one makes the window once
-  // the parent has one, and moves it when it had another parent.
+  // the parent has one.
   TControl* GetParent() const { return Self().Control.GetParent(); }
   void SetParent(TControl* parent) { Self().Control.SetParent(parent); }
   // The window (null while there is none). SetHandle records a window made
@@ -66,7 +66,7 @@ struct ControlFace {
   int GetClientHeight() { return Self().Control.GetClientHeight(); }
   void SetClientHeight(int) {}
   // Where the control docks in its parent (AlignNone, AlignLeft ...
-  // AlignClient); the parent lays out its children again.
+  // AlignClient).
   int GetAlign() const { return Self().Control.GetAlign(); }
   void SetAlign(int value) { Self().Control.SetAlign(value); }
   // Whether the control takes input: 0 or 1.

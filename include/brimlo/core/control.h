@@ -130,8 +130,9 @@ struct TControl {
   // Window handle operations.
   TControl* GetParent() const { return Parent; }
   void SetParent(TControl* parent);
-  // Makes the window (when the control has none and its parent, if any, has
-  // one), then the windows of the children that have none.
+  // Makes the window from the record when it has none alive (in its parent's
+  // window, if it has a parent), then the windows of the children that have
+  // none.
   void CreateHandle();
   // Destroys the window, and with it its children's.
   void DestroyHandle();
@@ -188,7 +189,6 @@ struct TControl {
   void SetWidth(int value);
   int GetHeight() const { return Height; }
   void SetHeight(int value);
-  // The client area's size, read from the window; the setters change nothing.
   // The client area's size (ClientWidth, ClientHeight), read from the window;
   // the setters change nothing.
   int GetClientWidth();

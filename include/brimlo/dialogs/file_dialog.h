@@ -79,14 +79,18 @@ struct TFileDialog {
 // The open dialog, with OpenDialogDefaultOptions.
 struct TOpenDialog : TFileDialog {
   TOpenDialog() : TFileDialog(OpenDialogDefaultOptions) {}
-  // Shows it; true when the user chose a file (see Run).
+  // Shows it modally; true when the user chose a file, FileName and
+  // FilterIndex then being the chosen ones. On Cancel, or when it cannot be
+  // shown, false and nothing changes.
   bool Execute() { return Run(false); }
 };
 
 // The save dialog, with SaveDialogDefaultOptions.
 struct TSaveDialog : TFileDialog {
   TSaveDialog() : TFileDialog(SaveDialogDefaultOptions) {}
-  // Shows it; true when the user chose a file (see Run).
+  // Shows it modally; true when the user chose a file, FileName and
+  // FilterIndex then being the chosen ones. On Cancel, or when it cannot be
+  // shown, false and nothing changes.
   bool Execute() { return Run(true); }
 };
 

@@ -138,14 +138,16 @@ struct TForm : ControlFace<TForm> {
   // The title, read back from the window.
   std::string GetCaption();
   void SetCaption(const char* value);
-  // 0 or 1: whether the window is centred on the screen when it is made.
+  // 0 or 1; setting it non-zero centres the form in the work area now, at
+  // its current size.
   int GetCenter() const { return Center; }
   void SetCenter(int value);
-  // The frame, one of the Border constants (BorderSizeable by default); a
-  // change makes the window anew.
+  // The frame, one of the Border constants (BorderSizeable by default):
+  // setting it gives the window that frame's styles and system menu.
   int GetBorderStyle() const { return BorderStyle; }
   void SetBorderStyle(int value);
-  // How the window shows (a SW_* value such as SW_SHOWNORMAL or SW_MAXIMIZE).
+  // How the window shows (a SW_* value such as SW_SHOWNORMAL or SW_MAXIMIZE),
+  // applied at once to a visible window.
   int GetShowCmd() const { return ShowCmd; }
   void SetShowCmd(int value);
   // 0 or 1: whether the window is drawn with the opacity AlphaBlendValue (a
@@ -156,7 +158,7 @@ struct TForm : ControlFace<TForm> {
   int GetAlphaBlendValue() const { return AlphaBlendValue; }
   void SetAlphaBlendValue(int value);
   // The control that gets the focus when the form is activated (not owned;
-  // null: the one that had it last).
+  // null: the one that had it last); setting it focuses the control.
   TControl* GetActiveControl() const { return ActiveControl; }
   // Stores control and focuses it while the form is visible; a hidden form
   // focuses it when it is shown and activated.

@@ -45,7 +45,8 @@ struct TBitmap {
   // left pixel's after every load or copy.
   COLORREF GetTransparentColor();
   void SetTransparentColor(COLORREF value) { TransparentColor = value; }
-  // 0 or 1: stored for the application; the draws do not read it.
+  // 0 or 1: with 1, LoadFromFile and LoadFromResource load with
+  // LR_LOADTRANSPARENT.
   int GetTransparent() const { return Transparent; }
   void SetTransparent(int value) { Transparent = value; }
   // The mask of the transparent pixels (owned).

@@ -38,14 +38,12 @@ struct ImageFace {
 // A mouse cursor.
 struct TCursor : ImageFace<TCursor> {
   int Width = 0;   // of the colour bitmap, from the last load
-  // The size (Width, Height) and the hot spot (HotSpotX, HotSpotY) of the last
-  // load.
-  int Height = 0;
+  int Height = 0;  // see Width
+  // The hot spot (HotSpotX, HotSpotY) of the last load.
   int HotSpotX = 0;
   int HotSpotY = 0;
   void* Owner = nullptr;  // the embedding object, for its OnChange
-  // The cursor (shared, never destroyed here) and the notice of each change.
-  HCURSOR Handle = nullptr;
+  HCURSOR Handle = nullptr;  // shared, never destroyed here
   void (*OnChange)(TCursor*) = nullptr;  // after each load or handle change
 
   // The system arrow; no notice.
@@ -66,8 +64,6 @@ struct TCursor : ImageFace<TCursor> {
 
 // An icon.
 struct TIcon : ImageFace<TIcon> {
-  // The size of the last load; the embedding object; the icon (shared, never
-  // destroyed here); the notice of each change.
   int Width = 0;  // the size of the last load (Width, Height)
   int Height = 0;  // see Width
   void* Owner = nullptr;  // the embedding object, for its OnChange

@@ -35,11 +35,9 @@ struct TFont {
   TFont(const TFont&) = delete;
   TFont& operator=(const TFont&) = delete;
 
-  // The properties above; each setter rebuilds the font (Color only notifies)
-  // and then calls OnChange.
   // Color, Bold, Italic, Underline, StrikeOut, Size, CharSet and Name as
-  // above: each setter stores the value, rebuilds the font (Color only
-  // notifies) and calls OnChange.
+  // above: each setter stores the value, rebuilds the font and calls
+  // OnChange.
   COLORREF GetColor() const { return Color; }
   void SetColor(COLORREF value);
   int GetBold() const { return Bold; }
