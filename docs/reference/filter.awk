@@ -137,14 +137,17 @@ END {
     for (k = 1; k <= length(s); k++) {
       ch = substr(s, k, 1)
       if (ch == "{") {
-        type = (bodies == 0 && cur ~ /(^|[^A-Za-z0-9_])(namespace|struct|class|union)([^A-Za-z0-9_]|$)/) ? "s" : "b"
+        type = "b"
+        if (bodies == 0 && cur ~ /(^|[^A-Za-z0-9_])(namespace|struct|class|union|enum)([^A-Za-z0-9_]|$)/)
+          type = cur ~ /(^|[^A-Za-z0-9_])enum([^A-Za-z0-9_]|$)/ ? "e" : "s"
         stack[++sp] = type
         if (type == "b") bodies++; else opens[i] = 1
         cur = ""
       } else if (ch == "}") {
         if (sp > 0) { if (stack[sp] == "b") bodies--; sp-- }
         cur = ""
-      } else if (ch == ";") {
+      } else if (ch == ";" || (ch == "," && sp > 0 && stack[sp] == "e")) {
+        # A declaration ends; in an enum, so does each enumerator.
         cur = ""
       } else {
         cur = cur ch
