@@ -12,10 +12,10 @@ namespace brimlo {
 // that shows the list elsewhere follows a change at the cost of the strings
 // it touched.
 struct TStringListChange {
-  int First = 0;
-  int Removed = 0;
-  int Added = 0;
-  int Second = -1;
+  int First = 0;    // the index where the change begins
+  int Removed = 0;  // how many strings were removed from First on
+  int Added = 0;    // how many strings now stand from First on in their place
+  int Second = -1;  // the other index of an Exchange; -1 for none
 };
 
 // An ordered list of byte strings (see the file's comment).
