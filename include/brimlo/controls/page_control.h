@@ -17,6 +17,8 @@ namespace brimlo {
 
 struct TPageControl;
 
+// A page of a page control (see the file's comment), declared as a variable;
+// the common properties come from ControlFace.
 struct TTabSheet : ControlFace<TTabSheet> {
   // The record, in order.
   TControl Control;
@@ -25,6 +27,8 @@ struct TTabSheet : ControlFace<TTabSheet> {
   TPageControl* PageControl = nullptr;
   int TabVisible = 1;
 
+  // The name of the window class the library registers for the kind (what
+  // GetClassName answers for its windows).
   static constexpr const char* WindowClassName = "TTabSheet";
 
   // A page outside any page control, the button-face colour; no window until
@@ -55,6 +59,8 @@ struct TTabSheet : ControlFace<TTabSheet> {
   void SetTabVisible(int value);
 };
 
+// The page control (see the file's comment), declared as a variable and placed
+// with SetParent; the common properties come from ControlFace.
 struct TPageControl : ControlFace<TPageControl> {
   // The record, in order.
   TControl Control;
@@ -69,6 +75,8 @@ struct TPageControl : ControlFace<TPageControl> {
   // SetActivePageIndex.
   void (*OnChange)(TPageControl* sender) = nullptr;
 
+  // The name of the window class the library registers for the kind (what
+  // GetClassName answers for its windows).
   static constexpr const char* WindowClassName = "TPageControl";
 
   // 289 x 193, no pages, a tab stop; no window until it gets a parent.
@@ -79,6 +87,7 @@ struct TPageControl : ControlFace<TPageControl> {
   TPageControl(const TPageControl&) = delete;
   TPageControl& operator=(const TPageControl&) = delete;
 
+  // How many pages the control holds.
   int GetPageCount() const { return static_cast<int>(Pages.size()); }
   // Null for an index out of range.
   TTabSheet* GetPage(int index) const;

@@ -37,6 +37,8 @@ struct TStatusPanel {
   int GetIndex() const { return Index; }
 };
 
+// The status bar (see the file's comment), declared as a variable and placed
+// with SetParent; the common properties come from ControlFace.
 struct TStatusBar : ControlFace<TStatusBar> {
   // The record, in order.
   TControl Control;
@@ -48,6 +50,8 @@ struct TStatusBar : ControlFace<TStatusBar> {
   int SizeGrip = 1;
   int AutoSizeLast = 1;
 
+  // The name of the window class the library registers for the kind (what
+  // GetClassName answers for its windows).
   static constexpr const char* WindowClassName = "TStatusBar";
 
   // Aligned to the bottom, the height the system gives its font, simple

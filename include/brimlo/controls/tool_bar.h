@@ -25,6 +25,8 @@ constexpr int ToolButtonCheck = 1;      // stays down until clicked again (or, G
 constexpr int ToolButtonDropDown = 2;   // a push button with an arrow that drops its DropdownMenu down
 constexpr int ToolButtonSeparator = 3;  // a gap between groups
 
+// A button of a tool bar (not a window), declared as a variable and added to
+// its bar.
 struct TToolButton {
   // The record, in order.
   TToolBar* ToolBar = nullptr;
@@ -89,6 +91,8 @@ struct TToolButton {
   void SetDropdownMenu(TPopupMenu* value) { DropdownMenu = value; }
 };
 
+// The tool bar (see the file's comment), declared as a variable and placed
+// with SetParent; the common properties come from ControlFace.
 struct TToolBar : ControlFace<TToolBar> {
   // The record, in order.
   TControl Control;
@@ -105,6 +109,8 @@ struct TToolBar : ControlFace<TToolBar> {
   std::wstring Tip;  // the text of the tooltip showing now
   int RowWidth = -1;  // the width the rows were last laid out for
 
+  // The name of the window class the library registers for the kind (what
+  // GetClassName answers for its windows).
   static constexpr const char* WindowClassName = "TToolBar";
 
   // Aligned to the top, flat, wrapping, without captions; no window until
@@ -125,6 +131,8 @@ struct TToolBar : ControlFace<TToolBar> {
   // bar's buttons take the size of the images.
   TImageList* GetImages() const { return Images; }
   void SetImages(TImageList* value);
+  // The list whose images the disabled buttons show (null: the system greys
+  // the normal ones), under the same rules as Images.
   TImageList* GetDisabledImages() const { return DisabledImages; }
   void SetDisabledImages(TImageList* value);
   // Whether the buttons show their captions (below the image, or beside it

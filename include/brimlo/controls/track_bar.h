@@ -11,6 +11,8 @@ namespace brimlo {
 constexpr int TrackHorizontal = 0;
 constexpr int TrackVertical = 1;
 
+// The track bar (see the file's comment), declared as a variable and placed
+// with SetParent; the common properties come from ControlFace.
 struct TTrackBar : ControlFace<TTrackBar> {
   // The record, in order.
   TControl Control;
@@ -27,6 +29,8 @@ struct TTrackBar : ControlFace<TTrackBar> {
   // changed Position; not for SetPosition, SetMin or SetMax.
   void (*OnChange)(TTrackBar* sender) = nullptr;
 
+  // The name of the window class the library registers for the kind (what
+  // GetClassName answers for its windows).
   static constexpr const char* WindowClassName = "TTrackBar";
 
   // 150 x 45, 0 .. 10 at 0, a tick at every value, a tab stop; no window
@@ -57,6 +61,8 @@ struct TTrackBar : ControlFace<TTrackBar> {
   // How far an arrow key, and Page Up/Down or a click beside the thumb, move.
   int GetLineSize() const { return LineSize; }
   void SetLineSize(int value);
+  // How far Page Up/Down and a click beside the thumb move (LineSize above is
+  // the arrow keys').
   int GetPageSize() const { return PageSize; }
   void SetPageSize(int value);
 };

@@ -18,6 +18,8 @@ constexpr int UpDownPrevious = -1;
 constexpr int UpDownVertical = 0;
 constexpr int UpDownHorizontal = 1;
 
+// The up-down button (see the file's comment), declared as a variable and
+// placed with SetParent; the common properties come from ControlFace.
 struct TUpDown : ControlFace<TUpDown> {
   // The record, in order.
   TControl Control;
@@ -40,6 +42,8 @@ struct TUpDown : ControlFace<TUpDown> {
   // After each step the user made, with its direction.
   void (*OnClick)(TUpDown* sender, int Direction) = nullptr;
 
+  // The name of the window class the library registers for the kind (what
+  // GetClassName answers for its windows).
   static constexpr const char* WindowClassName = "TUpDown";
 
   // 17 x 21, 0 .. 100 at 0, steps of 1, no wrap, vertical, no tab stop; no

@@ -10,17 +10,18 @@
 
 namespace brimlo {
 
+// The timer (see the file's comment), declared as a variable.
 struct TTimer {
   // The record, in order.
   int Interval = 1000;
   int Enabled = 0;
-  void (*OnTimer)(TTimer* sender) = nullptr;
+  void (*OnTimer)(TTimer* sender) = nullptr;  // every Interval milliseconds while Enabled
   // The application's own value; the library never reads it.
   intptr_t Tag = 0;
   // The thread that made the timer, where OnTimer runs, and that thread's
   // timer window.
   DWORD ThreadId = 0;
-  HWND Window = nullptr;
+  HWND Window = nullptr;  // that thread's timer window
   // The system timer while running, else 0. Each start takes a new one, so a
   // tick already queued for a stopped (or deleted) timer finds no timer.
   UINT_PTR Id = 0;
