@@ -47,6 +47,8 @@ struct TControl {
   // The kind whose record this is, set by the kind's constructor; null for a
   // bare record (and one made from a foreign window).
   const KindDescription* Kind = nullptr;
+  // The record goes on: the window's styles, text and geometry, its state,
+  // handles and place among parent and children (see the getters below).
   DWORD ExStyle = 0;
   DWORD Style = 0;
   std::string Text;
