@@ -43,19 +43,21 @@ constexpr int SortByCompare = 2;
 struct TListColumns {
   // One column's description as the record keeps it.
   struct Column {
-    std::string Caption;
-    int Width = 50;
-    int Alignment = ColumnLeft;
+    std::string Caption;  // the header's text
+    int Width = 50;  // in pixels
+    int Alignment = ColumnLeft;  // ColumnLeft, ColumnRight or ColumnCenter
   };
-  TListView* View = nullptr;
-  std::vector<Column> Kept;
+  TListView* View = nullptr;  // the view the columns belong to
+  std::vector<Column> Kept;  // every column, in order
 
   // Appends a column; returns its index. The first column holds the items'
   // captions (the system always aligns it left), each further one a sub-item.
   int Add(const char* caption, int width = 50, int alignment = ColumnLeft);
   // Removes a column (the items' texts in it go too); out-of-range indexes do nothing.
   void Delete(int index);
+  // Removes every column.
   void Clear();
+  // How many columns there are.
   int GetCount() const { return static_cast<int>(Kept.size()); }
   // The caption as the header shows it (LVM_GETCOLUMNW), else the stored one.
   std::string GetCaption(int index);
@@ -64,17 +66,18 @@ struct TListColumns {
   // ColumnAutoSize and ColumnAutoSizeHeader size the column at once.
   int GetWidth(int index);
   void SetWidth(int index, int value);
+  // ColumnLeft, ColumnRight or ColumnCenter (the first column stays left).
   int GetAlignment(int index) const;
   void SetAlignment(int index, int value);
 };
 
 // One item as the record keeps it while the view has no window.
 struct TListItemKept {
-  std::string Caption;
-  std::vector<std::string> SubItems;
-  int ImageIndex = -1;
-  int Checked = 0;
-  intptr_t Data = 0;
+  std::string Caption;  // the first column's text
+  std::vector<std::string> SubItems;  // the further columns' texts
+  int ImageIndex = -1;  // -1 for none
+  int Checked = 0;  // 0 or 1
+  intptr_t Data = 0;  // the application's own value
 };
 
 // The items of a list view, by index. They live in the window; while the
@@ -83,8 +86,8 @@ struct TListItemKept {
 // window gets them, without their selection. In virtual mode (OwnerData)
 // only Count means anything.
 struct TListItems {
-  TListView* View = nullptr;
-  int Updating = 0;
+  TListView* View = nullptr;  // the view the items belong to
+  int Updating = 0;  // BeginUpdate calls not yet ended
   std::vector<TListItemKept>* Kept = nullptr;  // owned
   // 0 while the view's destructor runs: nothing is kept of its last window.
   int KeepOnDestroy = 1;
@@ -98,7 +101,9 @@ struct TListItems {
   int Add(const char* caption);
   // Inserts before index (Count or more appends); returns the new index.
   int Insert(int index, const char* caption);
+  // Removes the item at index.
   void Delete(int index);
+  // Removes every item.
   void Clear();
   // How many items (rows) the view has. Setting it is for virtual mode: the
   // view then has that many rows, filled by OnData, and no memory per row.
@@ -135,20 +140,22 @@ struct TListItems {
   // Inside the library: the kept items go to the new window, and a window
   // the system destroys leaves its items to the record.
   void ToWindow();
-  void FromWindow();
+  void FromWindow();  // See ToWindow.
 };
 
 // What OnData fills: one cell of a virtual view. Row and SubItem say which
 // (SubItem 0 is the caption, 1 the second column...). For SubItem 0 the
 // handler also gives ImageIndex and, with Checkboxes, Checked.
 struct TListViewRow {
-  int Row = 0;
-  int SubItem = 0;
-  std::string Text;
-  int ImageIndex = -1;
-  int Checked = 0;
+  int Row = 0;  // the row (item index)
+  int SubItem = 0;  // 0 the caption, 1 the second column...
+  std::string Text;  // what the cell shows
+  int ImageIndex = -1;  // the row's image (SubItem 0 only)
+  int Checked = 0;  // the row's check box (SubItem 0, with Checkboxes)
 };
 
+// The list view (see the file's comment), declared as a variable and placed
+// with SetParent; the common properties come from ControlFace.
 struct TListView : ControlFace<TListView> {
   // The record, in order.
   TControl Control;
@@ -168,7 +175,7 @@ struct TListView : ControlFace<TListView> {
   int SortDescending = 0;
   // Not owned: the lists must outlive their use here.
   TImageList* LargeImages = nullptr;
-  TImageList* SmallImages = nullptr;
+  TImageList* SmallImages = nullptr;  // the images of the small icon, list and report views (LargeImages: the icon view's)
 
   // A click on a column's header (the report view). Without a handler, a
   // click sorts a view whose SortType is not SortNone by that column, and a
@@ -181,6 +188,7 @@ struct TListView : ControlFace<TListView> {
   void (*OnSelectItem)(TListView* view, int index, int selected) = nullptr;
   // An item's check box changed (the mouse, Space, or SetChecked).
   void (*OnItemChecked)(TListView* view, int index) = nullptr;
+  // A double click on the view.
   void (*OnDblClick)(TListView* view) = nullptr;
   // A key pressed on the view (Del, Enter, F2...); setting key to 0 keeps it
   // from the view. While OnKeyDown is set the view takes Enter and Esc
@@ -206,6 +214,8 @@ struct TListView : ControlFace<TListView> {
   // (selected 1) or deselected at once.
   void (*OnDataSelect)(TListView* view, int from, int to, int selected) = nullptr;
 
+  // The name of the window class the library registers for the kind (what
+  // GetClassName answers for its windows).
   static constexpr const char* WindowClassName = "TListView";
 
   // 250 x 150, sunken edge, the window colour, a tab stop, a read-only
@@ -218,6 +228,7 @@ struct TListView : ControlFace<TListView> {
   TListView(const TListView&) = delete;
   TListView& operator=(const TListView&) = delete;
 
+  // ViewIcon, ViewSmallIcon, ViewList or ViewReport.
   int GetViewStyle() const { return ViewStyle; }
   void SetViewStyle(int value);
   // 1 lets the user select several items (Shift and Ctrl).
@@ -267,6 +278,7 @@ struct TListView : ControlFace<TListView> {
   // Whether an item is selected (0 or 1).
   int GetSelected(int index);
   void SetSelected(int index, int value);
+  // How many items are selected.
   int GetSelCount();
   // The next selected item after index (-1: from the start), -1 for none.
   int GetNextSelected(int index);

@@ -19,8 +19,8 @@ struct TTreeView;
 // new window of the view starts empty. A null node stands for the invisible
 // root above the top-level nodes where a parent is asked for.
 struct TTreeNodes {
-  TTreeView* View = nullptr;
-  int Updating = 0;
+  TTreeView* View = nullptr;  // the view the nodes belong to
+  int Updating = 0;  // BeginUpdate calls not yet ended
 
   // Adds a node as the last child of parent (null: a top-level node); returns it.
   HTREEITEM Add(HTREEITEM parent, const char* text);
@@ -42,11 +42,13 @@ struct TTreeNodes {
   // How many nodes the tree holds.
   int GetCount();
 
+  // The node's text.
   std::string GetText(HTREEITEM node);
   void SetText(HTREEITEM node, const char* value);
   // The images from the view's Images: shown normally, and while selected.
   int GetImageIndex(HTREEITEM node);
   void SetImageIndex(HTREEITEM node, int value);
+  // The image while the node is selected (see above).
   int GetSelectedIndex(HTREEITEM node);
   void SetSelectedIndex(HTREEITEM node, int value);
   // The application's own value, kept by the system with the node.
@@ -66,23 +68,26 @@ struct TTreeNodes {
   // GetFirstChild(nullptr) is the first top-level node.
   HTREEITEM GetParent(HTREEITEM node);
   HTREEITEM GetFirstChild(HTREEITEM node);
-  HTREEITEM GetNextSibling(HTREEITEM node);
-  HTREEITEM GetPrevSibling(HTREEITEM node);
+  HTREEITEM GetNextSibling(HTREEITEM node);  // See GetParent.
+  HTREEITEM GetPrevSibling(HTREEITEM node);  // See GetParent.
+  // How many children the node has (null: top-level nodes).
   int GetChildCount(HTREEITEM node);
-  int GetLevel(HTREEITEM node);
+  int GetLevel(HTREEITEM node);  // See GetParent.
 
   // 0 or 1.
   int GetExpanded(HTREEITEM node);
   // Expand and collapse one node, or with all set its whole subtree (null
   // node: every top-level node). OnExpanding/OnCollapsing may refuse.
   void Expand(HTREEITEM node, int all = 0);
-  void Collapse(HTREEITEM node, int all = 0);
+  void Collapse(HTREEITEM node, int all = 0);  // See Expand.
 
   // Around bulk changes: the view draws nothing until the last EndUpdate.
   void BeginUpdate();
   void EndUpdate();
 };
 
+// The tree view (see the file's comment), declared as a variable and placed
+// with SetParent; the common properties come from ControlFace.
 struct TTreeView : ControlFace<TTreeView> {
   // The record, in order.
   TControl Control;
@@ -109,9 +114,9 @@ struct TTreeView : ControlFace<TTreeView> {
   // OnExpanding is the place to add the children of a node that has
   // HasChildren set and none yet.
   void (*OnExpanding)(TTreeView* view, HTREEITEM node, int& allow) = nullptr;
-  void (*OnExpanded)(TTreeView* view, HTREEITEM node) = nullptr;
-  void (*OnCollapsing)(TTreeView* view, HTREEITEM node, int& allow) = nullptr;
-  void (*OnCollapsed)(TTreeView* view, HTREEITEM node) = nullptr;
+  void (*OnExpanded)(TTreeView* view, HTREEITEM node) = nullptr;  // After the node opened (see OnExpanding).
+  void (*OnCollapsing)(TTreeView* view, HTREEITEM node, int& allow) = nullptr;  // Before the node closes (see OnExpanding).
+  void (*OnCollapsed)(TTreeView* view, HTREEITEM node) = nullptr;  // After the node closed (see OnExpanding).
   // The user starts editing a node's text (F2 or a slow second click);
   // allow = 0 refuses.
   void (*OnEditing)(TTreeView* view, HTREEITEM node, int& allow) = nullptr;
@@ -120,6 +125,8 @@ struct TTreeView : ControlFace<TTreeView> {
   // raises nothing.
   void (*OnEdited)(TTreeView* view, HTREEITEM node, std::string& text, int& accept) = nullptr;
 
+  // The name of the window class the library registers for the kind (what
+  // GetClassName answers for its windows).
   static constexpr const char* WindowClassName = "TTreeView";
 
   // 150 x 150, sunken edge, the window colour, a tab stop, lines, buttons
@@ -135,8 +142,10 @@ struct TTreeView : ControlFace<TTreeView> {
   // top-level nodes: 0 or 1 each.
   int GetShowLines() const { return ShowLines; }
   void SetShowLines(int value);
+  // Expand buttons (see GetShowLines).
   int GetShowButtons() const { return ShowButtons; }
   void SetShowButtons(int value);
+  // Lines and buttons for the top-level nodes (see GetShowLines).
   int GetShowRoot() const { return ShowRoot; }
   void SetShowRoot(int value);
   // 1 shows a check box before each node (the mouse and Space toggle it).
