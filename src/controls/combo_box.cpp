@@ -4,6 +4,7 @@
 #include "controls/machinery.h"
 #include "controls/list_items.h"
 #include "core/liveness.h"
+#include "lists/wide_text.h"
 
 #include <cstddef>
 
@@ -49,7 +50,7 @@ bool Handle(TComboBox& box, WindowMessage& m) {
       if (box.ItemIndex >= 0)
         box.SetItemIndex(box.ItemIndex);
       else if (box.Style != ComboDropDownList)
-        SetWindowTextA(m.hwnd, box.Control.Text.c_str());
+        SetWindowTextW(m.hwnd, WideFromAnsi(box.Control.Text.c_str()).c_str());
       SizeList(box, m.hwnd);
       return false;
     case WM_REFLECT_COMMAND:
@@ -105,8 +106,8 @@ void TComboBox::SetText(const char* value) {
     ItemIndex = Items.IndexOf(Control.Text.c_str());
     return;
   }
-  LRESULT found = SendMessageA(Control.Handle, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                               reinterpret_cast<LPARAM>(Control.Text.c_str()));
+  LRESULT found = SendMessageW(Control.Handle, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                               reinterpret_cast<LPARAM>(WideFromAnsi(Control.Text.c_str()).c_str()));
   SendMessageA(Control.Handle, CB_SETCURSEL, found == CB_ERR ? static_cast<WPARAM>(-1) : static_cast<WPARAM>(found), 0);
 }
 

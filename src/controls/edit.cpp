@@ -2,6 +2,7 @@
 
 #include "controls/kinds.h"
 #include "controls/machinery.h"
+#include "lists/wide_text.h"
 
 namespace brimlo {
 
@@ -113,16 +114,12 @@ std::string TEdit::GetSelText() {
   std::wstring text(static_cast<size_t>(length) + 1, L'\0');
   text.resize(static_cast<size_t>(GetWindowTextW(Control.Handle, &text[0], length + 1)));
   if (start >= text.size()) return std::string();
-  std::wstring part = text.substr(start, end - start);
-  int bytes = WideCharToMultiByte(CP_ACP, 0, part.data(), static_cast<int>(part.size()), nullptr, 0, nullptr, nullptr);
-  if (bytes <= 0) return std::string();
-  std::string out(static_cast<size_t>(bytes), '\0');
-  WideCharToMultiByte(CP_ACP, 0, part.data(), static_cast<int>(part.size()), &out[0], bytes, nullptr, nullptr);
-  return out;
+  return AnsiFromWide(text.data() + start, std::min<size_t>(end, text.size()) - start);
 }
 
 void TEdit::SetSelText(const char* value) {
-  if (Control.Handle) SendMessageA(Control.Handle, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(StrOrEmpty(value)));
+  if (Control.Handle)
+    SendMessageW(Control.Handle, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(WideFromAnsi(value).c_str()));
 }
 
 void TEdit::SelectAll() {

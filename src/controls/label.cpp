@@ -2,6 +2,7 @@
 
 #include "controls/kinds.h"
 #include "controls/machinery.h"
+#include "lists/wide_text.h"
 
 #include <algorithm>
 
@@ -85,7 +86,7 @@ void TLabel::SetWordWrap(int value) {
 
 void TLabel::AdjustSize() {
   if (!AutoSize) return;
-  std::wstring text = Wide(Control.GetText());
+  std::wstring text = WideFromAnsi(Control.GetText().c_str());
   // An empty caption still has the height of one line.
   if (text.empty()) text = L" ";
   // One memory context a thread measures every label: a screen context is

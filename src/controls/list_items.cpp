@@ -1,5 +1,7 @@
 #include "controls/list_items.h"
 
+#include "lists/wide_text.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -13,23 +15,24 @@ namespace {
 // kind's procedure would only pass them on, at the cost of a second
 // dispatch of every string.
 LRESULT Call(const KindClass& kind, HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
-  return CallWindowProcA(kind.BaseProc, window, msg, wParam, lParam);
+  return CallWindowProcW(kind.BaseProc, window, msg, wParam, lParam);
 }
 
 void InsertAt(const KindClass& kind, HWND window, const ListMessages& messages, int index, const char* text) {
-  Call(kind, window, messages.Insert, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text));
+  Call(kind, window, messages.Insert, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(WideFromAnsi(text).c_str()));
 }
 
 std::string TextAt(HWND window, const ListMessages& messages, int index) {
-  LRESULT length = SendMessageA(window, messages.GetTextLen, static_cast<WPARAM>(index), 0);
+  LRESULT length = SendMessageW(window, messages.GetTextLen, static_cast<WPARAM>(index), 0);
   if (length <= 0) return std::string();
-  std::vector<char> buffer(static_cast<size_t>(length) + 1, '\0');
-  LRESULT got = SendMessageA(window, messages.GetText, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer.data()));
-  return got > 0 ? std::string(buffer.data(), std::min(static_cast<size_t>(got), static_cast<size_t>(length))) : std::string();
+  std::vector<wchar_t> buffer(static_cast<size_t>(length) + 1, L'\0');
+  LRESULT got = SendMessageW(window, messages.GetText, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer.data()));
+  return got > 0 ? AnsiFromWide(buffer.data(), std::min(static_cast<size_t>(got), static_cast<size_t>(length)))
+                 : std::string();
 }
 
 int CountOf(HWND window, const ListMessages& messages) {
-  LRESULT count = SendMessageA(window, messages.GetCount, 0, 0);
+  LRESULT count = SendMessageW(window, messages.GetCount, 0, 0);
   return count > 0 ? static_cast<int>(count) : 0;
 }
 

@@ -115,7 +115,7 @@ LRESULT CALLBACK KindWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
   if (!control) {
     int offset = ClassOf<Kind>().SlotOffset;
     if (offset >= 0)
-      control = reinterpret_cast<TControl*>(GetWindowLongPtrA(hwnd, offset));
+      control = reinterpret_cast<TControl*>(GetWindowLongPtrW(hwnd, offset));
   }
   if (!control) {
     ShowUnlinkedBox(Kind::WindowClassName);
@@ -161,9 +161,5 @@ void StartKind(Kind& kind, WNDPROC proc = KindWindowProc<Kind, Handler>) {
     RegisterKind(ClassOf<Kind>(), description, proc, description.ClassName, description.SystemClass);
   StartState(kind.Control);
 }
-
-// Text in the process code page as UTF-16, for the W functions of GDI (the A
-// ones take bytes as characters under a UTF-8 code page).
-std::wstring Wide(const std::string& text);
 
 }  // namespace brimlo

@@ -2,6 +2,7 @@
 
 #include "controls/kinds.h"
 #include "controls/machinery.h"
+#include "lists/wide_text.h"
 
 namespace brimlo {
 
@@ -20,7 +21,7 @@ void Paint(TPanel& panel, HWND hwnd) {
   GetClientRect(hwnd, &r);
   DrawBevel(dc, r, panel.BevelOuter);
   DrawBevel(dc, r, panel.BevelInner);
-  std::wstring caption = Wide(panel.Control.GetText());
+  std::wstring caption = WideFromAnsi(panel.Control.GetText().c_str());
   if (!caption.empty()) {
     HGDIOBJ oldFont = SelectObject(dc, panel.Font.Handle);
     SetTextColor(dc, panel.Font.Color);

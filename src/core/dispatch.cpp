@@ -52,8 +52,17 @@ void Fill(KindClass& kind, ATOM atom, WNDPROC base, int slotOffset) {
   Remember(kind);
 }
 
+// Class names are atoms of at most 255 characters. A longer one is refused
+// here: Wine 8's W class functions write past their buffer for it (Windows
+// refuses it with an error).
+bool NameFits(const std::wstring& name) {
+  if (name.size() <= 255) return true;
+  ReportFailure(FailureWindowClass, ERROR_INVALID_PARAMETER);
+  return false;
+}
+
 // Fills the kind's record from a class that exists already with our procedure.
-ATOM Adopt(KindClass& kind, ATOM atom, const WNDCLASSEXA& existing, WNDPROC proc, WNDPROC base) {
+ATOM Adopt(KindClass& kind, ATOM atom, const WNDCLASSEXW& existing, WNDPROC proc, WNDPROC base) {
   if (existing.lpfnWndProc == proc && existing.cbWndExtra >= SlotSize)
     Fill(kind, atom, base, existing.cbWndExtra - SlotSize);
   return atom;
@@ -179,35 +188,40 @@ ATOM RegisterSuperclass(KindClass& kind, const char* className, const char* syst
   // One thread at a time: two threads making their first button together
   // would both try to register the class.
   Hold lock(g_classLock);
-  WNDCLASSEXA wc{};
-  wc.cbSize = sizeof(WNDCLASSEXA);
-  if (!GetClassInfoExA(nullptr, systemClass, &wc)) return 0;
-  HINSTANCE instance = GetModuleHandleA(nullptr);
-  WNDCLASSEXA existing{};
-  existing.cbSize = sizeof(WNDCLASSEXA);
-  if (BOOL found = GetClassInfoExA(instance, className, &existing))
+  // Unicode classes: the system hands their windows UTF-16 text and
+  // characters, and the base procedure is the system class's W one.
+  const std::wstring system = WideFromAnsi(systemClass), name = WideFromAnsi(className);
+  if (!NameFits(name)) return 0;
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof(WNDCLASSEXW);
+  if (!GetClassInfoExW(nullptr, system.c_str(), &wc)) return 0;
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSEXW existing{};
+  existing.cbSize = sizeof(WNDCLASSEXW);
+  if (BOOL found = GetClassInfoExW(instance, name.c_str(), &existing))
     return Adopt(kind, static_cast<ATOM>(found), existing, proc, wc.lpfnWndProc);
   WNDPROC base = wc.lpfnWndProc;
-  wc.cbSize = sizeof(WNDCLASSEXA);
-  wc.lpszClassName = className;
+  wc.cbSize = sizeof(WNDCLASSEXW);
+  wc.lpszClassName = name.c_str();
   wc.lpfnWndProc = proc;
   wc.hInstance = instance;
   wc.cbWndExtra += SlotSize;
-  ATOM atom = RegisterClassExA(&wc);
+  ATOM atom = RegisterClassExW(&wc);
   if (!atom) ReportFailure(FailureWindowClass, GetLastError());
   if (atom) Fill(kind, atom, base, wc.cbWndExtra - SlotSize);
   return atom;
 }
 
-ATOM RegisterOwnClass(KindClass& kind, WNDCLASSEXA& wc) {
+ATOM RegisterOwnClass(KindClass& kind, WNDCLASSEXW& wc) {
+  if (!NameFits(wc.lpszClassName)) return 0;
   Hold lock(g_classLock);
-  WNDCLASSEXA existing{};
-  existing.cbSize = sizeof(WNDCLASSEXA);
-  if (BOOL found = GetClassInfoExA(wc.hInstance, wc.lpszClassName, &existing))
-    return Adopt(kind, static_cast<ATOM>(found), existing, wc.lpfnWndProc, DefWindowProcA);
-  ATOM atom = RegisterClassExA(&wc);
+  WNDCLASSEXW existing{};
+  existing.cbSize = sizeof(WNDCLASSEXW);
+  if (BOOL found = GetClassInfoExW(wc.hInstance, wc.lpszClassName, &existing))
+    return Adopt(kind, static_cast<ATOM>(found), existing, wc.lpfnWndProc, DefWindowProcW);
+  ATOM atom = RegisterClassExW(&wc);
   if (!atom) ReportFailure(FailureWindowClass, GetLastError());
-  if (atom && wc.cbWndExtra >= SlotSize) Fill(kind, atom, DefWindowProcA, wc.cbWndExtra - SlotSize);
+  if (atom && wc.cbWndExtra >= SlotSize) Fill(kind, atom, DefWindowProcW, wc.cbWndExtra - SlotSize);
   return atom;
 }
 
@@ -218,25 +232,26 @@ ATOM RegisterKind(KindClass& kind, const KindDescription& description, WNDPROC p
     InitCommonControlsEx(&icc);
   }
   if (systemClass) return RegisterSuperclass(kind, className, systemClass, proc);
-  WNDCLASSEXA wc{};
-  wc.cbSize = sizeof(WNDCLASSEXA);
+  const std::wstring name = WideFromAnsi(className);
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof(WNDCLASSEXW);
   wc.style = description.ClassStyle;
   wc.lpfnWndProc = proc;
   wc.cbWndExtra = SlotSize;
-  wc.hInstance = GetModuleHandleA(nullptr);
-  wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
   wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(description.Background));
-  wc.lpszClassName = className;
+  wc.lpszClassName = name.c_str();
   return RegisterOwnClass(kind, wc);
 }
 
 void CallBaseProc(const KindClass& kind, WindowMessage& m) {
-  // DefWindowProcA is called directly: going through CallWindowProcA costs a
+  // DefWindowProcW is called directly: going through CallWindowProcW costs a
   // procedure-handle lookup for nothing.
-  if (!kind.BaseProc || kind.BaseProc == DefWindowProcA)
-    m.result = DefWindowProcA(m.hwnd, m.msg, m.wParam, m.lParam);
+  if (!kind.BaseProc || kind.BaseProc == DefWindowProcW)
+    m.result = DefWindowProcW(m.hwnd, m.msg, m.wParam, m.lParam);
   else
-    m.result = CallWindowProcA(kind.BaseProc, m.hwnd, m.msg, m.wParam, m.lParam);
+    m.result = CallWindowProcW(kind.BaseProc, m.hwnd, m.msg, m.wParam, m.lParam);
 }
 
 TControl* ControlOfWindow(HWND hwnd) {
@@ -256,7 +271,7 @@ TControl* ControlOfWindow(HWND hwnd) {
   const int count = g_classCount.load();
   for (int i = 0; i < count; ++i) {
     if (g_classes[i]->Atom != atom) continue;
-    return reinterpret_cast<TControl*>(GetWindowLongPtrA(hwnd, g_classes[i]->SlotOffset));
+    return reinterpret_cast<TControl*>(GetWindowLongPtrW(hwnd, g_classes[i]->SlotOffset));
   }
   return nullptr;
 }
@@ -267,7 +282,7 @@ void ShowUnlinkedBox(const char* caption) {
 
 void BindWindow(const KindClass& kind, TControl* control, HWND hwnd) {
   if (kind.SlotOffset >= 0) {
-    SetWindowLongPtrA(hwnd, kind.SlotOffset, reinterpret_cast<LONG_PTR>(control));
+    SetWindowLongPtrW(hwnd, kind.SlotOffset, reinterpret_cast<LONG_PTR>(control));
     Bind(hwnd, control);
   }
   PendingCreation = nullptr;
@@ -326,7 +341,7 @@ LRESULT SendPrivate(HWND target, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (!ControlOfWindow(target)) return 0;
   const PrivateSend outer = t_private;
   t_private = {target, msg};
-  const LRESULT result = SendMessageA(target, msg, wParam, lParam);
+  const LRESULT result = SendMessageW(target, msg, wParam, lParam);
   t_private = outer;
   return result;
 }

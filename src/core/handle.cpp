@@ -5,6 +5,7 @@
 #include "core/liveness.h"
 #include "core/shared_gdi.h"
 #include "lists/report.h"
+#include "lists/wide_text.h"
 
 namespace brimlo {
 
@@ -68,6 +69,7 @@ void TControl::CreateHandle() {
 
   InitCommonControlsOnce();
   HINSTANCE instance = GetModuleHandleA(nullptr);
+  const std::wstring className = WideFromAnsi(ClassName.c_str()), text = WideFromAnsi(Text.c_str());
   // A failed creation leaves Id as it was.
   const int id = Id ? Id : (Parent ? Parent->ChildCount : 0) + FirstAutomaticId;
   const bool mdiClient = EqualsIgnoringCase(BaseClassName, "MDICLIENT");
@@ -79,11 +81,11 @@ void TControl::CreateHandle() {
     CLIENTCREATESTRUCT ccs{};
     ccs.hWindowMenu = nullptr;
     ccs.idFirstChild = MdiFirstChildId;
-    Handle = CreateWindowExA(ExStyle, ClassName.c_str(), Text.c_str(), Style, Left, Top, Width, Height,
+    Handle = CreateWindowExW(ExStyle, className.c_str(), text.c_str(), Style, Left, Top, Width, Height,
                              ParentHandle, reinterpret_cast<HMENU>(MdiClientId), instance, &ccs);
   } else {
     HMENU menu = idAtCreation ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)) : nullptr;
-    Handle = CreateWindowExA(ExStyle, ClassName.c_str(), Text.c_str(), Style, Left, Top, Width, Height,
+    Handle = CreateWindowExW(ExStyle, className.c_str(), text.c_str(), Style, Left, Top, Width, Height,
                              ParentHandle, menu, instance, nullptr);
   }
   const DWORD error = GetLastError();

@@ -3,6 +3,7 @@
 #include "brimlo/core/control.h"
 #include "core/shared_gdi.h"
 #include "lists/report.h"
+#include "lists/wide_text.h"
 
 namespace brimlo {
 
@@ -45,12 +46,12 @@ DWORD TControl::GetStyle() {
 void TControl::SetStyle(DWORD value) { ApplyStyle(*this, Style, GWL_STYLE, value); }
 
 std::string WindowText(HWND window) {
-  int length = GetWindowTextLengthA(window);
+  // Read in UTF-16, so that no character is cut on the way.
+  int length = GetWindowTextLengthW(window);
   if (length <= 0) return std::string();
-  std::string text(static_cast<size_t>(length) + 1, '\0');
-  int copied = GetWindowTextA(window, &text[0], length + 1);
-  text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
-  return text;
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  int copied = GetWindowTextW(window, &text[0], length + 1);
+  return copied > 0 ? AnsiFromWide(text.data(), static_cast<size_t>(copied)) : std::string();
 }
 
 std::string TControl::GetText() {
@@ -60,7 +61,7 @@ std::string TControl::GetText() {
 
 void TControl::SetText(const char* value) {
   Text = StrOrEmpty(value);
-  if (Handle) SetWindowTextA(Handle, Text.c_str());
+  if (Handle) SetWindowTextW(Handle, WideFromAnsi(Text.c_str()).c_str());
 }
 
 // The geometry setters pass all four stored values, so each one also puts

@@ -5,6 +5,9 @@
 // relays its mouse messages to the tooltip, so no window is subclassed.
 #include "core/window_proc.h"
 #include "lists/report.h"
+#include "lists/wide_text.h"
+
+#include <cstddef>
 
 namespace brimlo {
 
@@ -14,6 +17,29 @@ constexpr UINT ToolFlags = TTF_IDISHWND;
 
 // The tool's text is the record's own Hint storage; null while it is empty.
 LPSTR HintText(std::string& hint) { return hint.empty() ? nullptr : &hint[0]; }
+
+// Sends the control's tool to the tooltip in UTF-16 (TTM_*W), with text as
+// its text (null: none), and takes back what the tooltip filled in. The
+// record keeps its own layout, its text pointing at Hint.
+LRESULT SendTool(HWND tip, UINT msg, TControl& c, const wchar_t* text) {
+  static_assert(sizeof(ToolInfo44) == offsetof(TOOLINFOW, lParam) + sizeof(LPARAM), "TOOLINFOW without lpReserved");
+  TOOLINFOW ti{};
+  ti.cbSize = sizeof(ToolInfo44);
+  ti.uFlags = c.ToolInfo.uFlags;
+  ti.hwnd = c.ToolInfo.hwnd;
+  ti.uId = c.ToolInfo.uId;
+  ti.rect = c.ToolInfo.rect;
+  ti.hinst = c.ToolInfo.hinst;
+  ti.lpszText = const_cast<wchar_t*>(text);
+  ti.lParam = c.ToolInfo.lParam;
+  const LRESULT result = SendMessageW(tip, msg, 0, reinterpret_cast<LPARAM>(&ti));
+  if (msg == TTM_GETTOOLINFOW && result) {
+    c.ToolInfo.uFlags = ti.uFlags;
+    c.ToolInfo.rect = ti.rect;
+    c.ToolInfo.lParam = ti.lParam;
+  }
+  return result;
+}
 
 TControl& TopOf(TControl& c) {
   TControl* top = &c;
@@ -25,8 +51,8 @@ TControl& TopOf(TControl& c) {
 HWND SharedToolTip(TControl& top) {
   if (top.ToolTipHandle && !IsWindow(top.ToolTipHandle)) top.ToolTipHandle = nullptr;
   if (!top.ToolTipHandle && top.Handle)
-    top.ToolTipHandle = Checked(CreateWindowExA(0, TOOLTIPS_CLASSA, "", TTS_ALWAYSTIP, 0, 0, 0, 0, top.Handle,
-                                                nullptr, GetModuleHandleA(nullptr), nullptr),
+    top.ToolTipHandle = Checked(CreateWindowExW(0, TOOLTIPS_CLASSW, L"", TTS_ALWAYSTIP, 0, 0, 0, 0, top.Handle,
+                                                nullptr, GetModuleHandleW(nullptr), nullptr),
                                 FailureWindow);
   return top.ToolTipHandle;
 }
@@ -36,18 +62,17 @@ HWND SharedToolTip(TControl& top) {
 void DropTool(TControl& c) {
   if (!c.ToolInfo.uId) return;
   if (c.ToolTipHandle && IsWindow(c.ToolTipHandle))
-    SendMessageA(c.ToolTipHandle, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&c.ToolInfo));
+    SendTool(c.ToolTipHandle, TTM_DELTOOLW, c, nullptr);
   c.ToolInfo.uId = 0;
   if (c.Parent) c.ToolTipHandle = nullptr;
 }
 
 void UpdateText(TControl& c) {
   // With a non-null text pointer the tooltip would copy the old text into
-  // it (up to 80 bytes): refresh the record without one.
-  c.ToolInfo.lpszText = nullptr;
-  SendMessageA(c.ToolTipHandle, TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&c.ToolInfo));
+  // it (up to 80 characters): refresh the record without one.
+  SendTool(c.ToolTipHandle, TTM_GETTOOLINFOW, c, nullptr);
   c.ToolInfo.lpszText = HintText(c.Hint);
-  SendMessageA(c.ToolTipHandle, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&c.ToolInfo));
+  SendTool(c.ToolTipHandle, TTM_UPDATETIPTEXTW, c, WideFromAnsi(c.Hint.c_str()).c_str());
 }
 
 // Puts the tool in, updates it or takes it out, as the record asks. Only a
@@ -71,7 +96,7 @@ void SyncTool(TControl& c) {
   if (c.Parent) c.ToolInfo.hwnd = c.Parent->Handle;
   c.ToolInfo.hinst = GetModuleHandleA(nullptr);
   c.ToolInfo.uId = reinterpret_cast<UINT_PTR>(c.Handle);
-  if (SendMessageA(tip, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&c.ToolInfo)))
+  if (SendTool(tip, TTM_ADDTOOLW, c, WideFromAnsi(c.Hint.c_str()).c_str()))
     c.ToolTipHandle = tip;
   else
     c.ToolInfo.uId = 0;
@@ -93,7 +118,7 @@ void RelayToToolTip(const TControl& control, const WindowMessage& m) {
   const DWORD pos = GetMessagePos();
   MSG msg{m.hwnd, m.msg, m.wParam, m.lParam, static_cast<DWORD>(GetMessageTime()),
           {static_cast<short>(LOWORD(pos)), static_cast<short>(HIWORD(pos))}};
-  SendMessageA(control.ToolTipHandle, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
+  SendMessageW(control.ToolTipHandle, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
 }
 
 void EndToolOfWindow(TControl& control) {

@@ -44,16 +44,16 @@ KindClass& ClassOf() {
   return info;
 }
 
-// Registers className as a superclass of systemClass, with a pointer's worth
+// Registers className as a Unicode superclass of systemClass, with a pointer's worth
 // of extra bytes for the object slot after the system class's own. Returns the atom, the
 // non-zero class lookup result when the class exists already, or 0 when the
 // system class cannot be read (then nothing is registered).
 ATOM RegisterSuperclass(KindClass& kind, const char* className, const char* systemClass,
                         WNDPROC proc);
-// Registers a class of the library's own, forwarding to DefWindowProcA. wc
+// Registers a class of the library's own, forwarding to DefWindowProcW. wc
 // carries the class's cbWndExtra; its last sizeof(LONG_PTR) bytes are the
 // object slot.
-ATOM RegisterOwnClass(KindClass& kind, WNDCLASSEXA& wc);
+ATOM RegisterOwnClass(KindClass& kind, WNDCLASSEXW& wc);
 
 // Registers the class of a kind from its description, under className and
 // over systemClass (null: a class of its own, see KindDescription), with proc

@@ -46,6 +46,24 @@ void Scroll(TForm& form, UINT reflected, const WindowMessage& m) {
   if (form.OnScroll) form.OnScroll(&form, code, position);
 }
 
+// Whether the character c (one UTF-16 unit: surrogates never are) is one
+// byte in the process code page, and that byte.
+bool OneByte(wchar_t c, char& byte) {
+  if (c >= 0xD800 && c <= 0xDFFF) return false;
+  if (c < 0x80) {
+    byte = static_cast<char>(c);
+    return true;
+  }
+  // UTF-8 holds only ASCII in one byte; and it takes no default character.
+  if (GetACP() == CP_UTF8) return false;
+  char bytes[4];
+  BOOL lost = FALSE;
+  const int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, &c, 1, bytes, sizeof bytes, nullptr, &lost);
+  if (n != 1 || lost) return false;
+  byte = bytes[0];
+  return true;
+}
+
 }  // namespace
 
 void HandleFormInput(TForm& form, WindowMessage& m) {
@@ -83,9 +101,11 @@ void HandleFormInput(TForm& form, WindowMessage& m) {
         form.OnMouseWheel(&form, direction, X(m.lParam), Y(m.lParam), Keys(m.wParam));
       }
       return;
-    case WM_CHAR:
-      if (form.OnKeyPress) form.OnKeyPress(&form, static_cast<char>(m.wParam & 0xFF));
+    case WM_CHAR: {
+      char key;
+      if (form.OnKeyPress && OneByte(static_cast<wchar_t>(m.wParam), key)) form.OnKeyPress(&form, key);
       return;
+    }
     case WM_KEYDOWN:
       if (form.OnKeyDown) form.OnKeyDown(&form, LOWORD(m.wParam), LOWORD(m.wParam));
       return;

@@ -8,9 +8,11 @@
 #include "brimlo/controls/page_control.h"
 #include "brimlo/controls/up_down.h"
 #include "brimlo/forms/form.h"
+#include "core/liveness.h"
 #include "core/window_proc.h"
+#include "lists/wide_text.h"
 
-#include <cctype>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -106,7 +108,7 @@ bool IsTabStop(const TControl* control, RadioStops& radios) {
 
 void FocusControl(const TControl* control) {
   SetFocus(control->Handle);
-  if (SendMessageA(control->Handle, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+  if (SendMessageW(control->Handle, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
     SendMessageA(control->Handle, EM_SETSEL, 0, -1);
 }
 
@@ -192,7 +194,7 @@ bool DialogKey(TForm& form, MSG& msg) {
   // Asked without the message: given one, the system's text fields turn to
   // dialog habits of their own (Esc in a multi-line field would close the
   // form behind our back).
-  LRESULT code = SendMessageA(msg.hwnd, WM_GETDLGCODE, 0, 0);
+  LRESULT code = SendMessageW(msg.hwnd, WM_GETDLGCODE, 0, 0);
   bool textField = current && current->Handle == msg.hwnd && Has(current, KindTextField);
   // What the focused control's kind keeps for itself.
   auto wants = [&](unsigned trait) { return current && current->Handle == msg.hwnd && Has(current, trait); };
@@ -243,11 +245,19 @@ bool DialogKey(TForm& form, MSG& msg) {
   }
 }
 
-// The access key of a caption: the character after a single "&".
-int AccessKeyOf(const std::string& text) {
-  for (size_t i = 0; i + 1 < text.size(); ++i) {
-    if (text[i] != '&') continue;
-    if (text[i + 1] != '&') return std::toupper(static_cast<unsigned char>(text[i + 1]));
+wchar_t Upper(wchar_t c) {
+  // One character goes through CharUpperW in the pointer's low word.
+  return static_cast<wchar_t>(reinterpret_cast<ULONG_PTR>(CharUpperW(reinterpret_cast<LPWSTR>(static_cast<ULONG_PTR>(c)))));
+}
+
+// The access key of a window's caption: the character after a single "&",
+// in capitals; 0 for none.
+wchar_t AccessKeyOf(HWND window) {
+  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  const int length = GetWindowTextW(window, &text[0], static_cast<int>(text.size()));
+  for (int i = 0; i + 1 < length; ++i) {
+    if (text[i] != L'&') continue;
+    if (text[i + 1] != L'&') return Upper(text[i + 1]);
     ++i;
   }
   return 0;
@@ -255,16 +265,17 @@ int AccessKeyOf(const std::string& text) {
 
 bool AccessKey(TForm& form, MSG& msg) {
   bool alt = msg.message == WM_SYSCHAR;
-  unsigned char typed = static_cast<unsigned char>(msg.wParam);
-  if (typed <= ' ') return false;
-  if (!alt && (SendMessageA(msg.hwnd, WM_GETDLGCODE, 0, 0) & DLGC_WANTCHARS))
+  // A character of a W loop: one UTF-16 unit.
+  const wchar_t typed = static_cast<wchar_t>(msg.wParam);
+  if (typed <= L' ') return false;
+  if (!alt && (SendMessageW(msg.hwnd, WM_GETDLGCODE, 0, 0) & DLGC_WANTCHARS))
     return false;
   Controls all;
   Collect(form.Control, all);
-  int wanted = std::toupper(typed);
+  const wchar_t wanted = Upper(typed);
   for (size_t i = 0; i < all.size(); ++i) {
     TControl* control = all[i];
-    if (!Has(control, KindAccessKey) || !Usable(control) || AccessKeyOf(WindowText(control->Handle)) != wanted) continue;
+    if (!Has(control, KindAccessKey) || !Usable(control) || AccessKeyOf(control->Handle) != wanted) continue;
     if (!Has(control, KindLabelsNext)) {
       Press(control);
       return true;
@@ -279,7 +290,7 @@ bool AccessKey(TForm& form, MSG& msg) {
 // that uses the key itself: the key then edits instead of running a shortcut.
 bool IsEditingKey(const MSG& msg) {
   if (msg.message != WM_KEYDOWN || (GetKeyState(VK_MENU) & 0x8000)) return false;
-  if (!(SendMessageA(msg.hwnd, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)) return false;
+  if (!(SendMessageW(msg.hwnd, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)) return false;
   const bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
   const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
   const bool writable = !(GetWindowLongA(msg.hwnd, GWL_STYLE) & ES_READONLY);
@@ -308,6 +319,38 @@ bool IsEditingKey(const MSG& msg) {
   }
 }
 
+// The high surrogate of a character outside the Basic Multilingual Plane,
+// while its low one is still to come (the system types such a character as
+// two WM_CHAR messages).
+thread_local wchar_t t_highSurrogate = 0;
+
+// A WM_CHAR of a W loop on the form: the whole character, once it is
+// complete, goes to OnTypedText. Returns false when the handler deleted the
+// form (with it the window the character was for).
+bool Typed(TForm& form, WPARAM unit) {
+  const wchar_t c = static_cast<wchar_t>(unit);
+  wchar_t text[2] = {c, 0};
+  size_t length = 1;
+  if (c >= 0xD800 && c <= 0xDBFF) {
+    t_highSurrogate = c;
+    return true;
+  }
+  if (c >= 0xDC00 && c <= 0xDFFF) {
+    // A low surrogate without its high one is no character.
+    if (!t_highSurrogate) return true;
+    text[0] = t_highSurrogate;
+    text[1] = c;
+    length = 2;
+  }
+  t_highSurrogate = 0;
+  // Control characters (Backspace, Enter, Esc...) are keys, not text.
+  if (c < 0x20 || c == 0x7F || !form.OnTypedText) return true;
+  const std::string typed = AnsiFromWide(text, length);
+  Watch alive(&form);
+  form.OnTypedText(&form, typed.c_str());
+  return alive.Alive();
+}
+
 }  // namespace
 
 bool IsFormMessage(MSG& msg) {
@@ -315,29 +358,31 @@ bool IsFormMessage(MSG& msg) {
   if (m != WM_KEYDOWN && m != WM_SYSKEYDOWN && m != WM_CHAR && m != WM_SYSCHAR) return false;
   TForm* form = FormOf(msg.hwnd);
   if (!form || !IsWindowEnabled(form->Control.Handle)) return false;
+  if (m == WM_CHAR && !Typed(*form, msg.wParam)) return true;
   if (m == WM_CHAR || m == WM_SYSCHAR) return AccessKey(*form, msg);
   // An editing key skips the shortcuts only: a field's own dialog keys (the
   // arrows of an up-down's edit) still work.
   const bool editing = IsEditingKey(msg);
   if (editing && msg.wParam == 'A') {
     // Not every system's edit selects all by itself.
-    SendMessageA(msg.hwnd, EM_SETSEL, 0, -1);
+    SendMessageW(msg.hwnd, EM_SETSEL, 0, -1);
     return true;
   }
   if (!editing)
     if (HACCEL table = form->UpdateAccelerators())
-      if (TranslateAcceleratorA(form->Control.Handle, table, &msg)) return true;
+      if (TranslateAcceleratorW(form->Control.Handle, table, &msg)) return true;
   return m == WM_KEYDOWN && DialogKey(*form, msg);
 }
 
 int RunMessageLoop() {
   MSG msg;
   BOOL got;
-  while ((got = GetMessageA(&msg, nullptr, 0, 0)) != 0) {
+  // A W loop: the system hands every typed character over whole, in UTF-16.
+  while ((got = GetMessageW(&msg, nullptr, 0, 0)) != 0) {
     if (got == -1) return -1;
     if (IsFormMessage(msg)) continue;
     TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+    DispatchMessageW(&msg);
   }
   return static_cast<int>(msg.wParam);
 }

@@ -94,7 +94,7 @@ int TForm::ShowModal() {
   int exitCode = 0;
   for (;;) {
     MSG msg;
-    bool got = PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) != 0;
+    bool got = PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE) != 0;
     if (got) {
       // The quit belongs to the application's own loop: end as if hidden and
       // hand it on below.
@@ -106,7 +106,7 @@ int TForm::ShowModal() {
       }
       if (!IsFormMessage(msg)) {
         TranslateMessage(&msg);
-        DispatchMessageA(&msg);
+        DispatchMessageW(&msg);
       }
     }
     if (!alive.Alive() || !Control.Handle || !Control.GetVisible()) break;

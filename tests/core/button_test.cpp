@@ -75,12 +75,14 @@ TEST(Button, NewButtonHoldsItsDefaultsWithoutAWindow) {
   EXPECT_EQ(b.OnClick, nullptr);
 }
 
-TEST(Button, ClassIsASuperclassOfButtonRegisteredOnce) {
+TEST(Button, ClassIsAUnicodeSuperclassOfButtonRegisteredOnce) {
   TButton first;
-  WNDCLASSEXA system{}, own{};
-  system.cbSize = own.cbSize = sizeof(WNDCLASSEXA);
-  ASSERT_TRUE(GetClassInfoExA(nullptr, "Button", &system));
-  ATOM atom = static_cast<ATOM>(GetClassInfoExA(GetModuleHandleA(nullptr), "TButton", &own));
+  // Read through the W function: an A read of a Unicode class answers a
+  // thunk in place of the procedure.
+  WNDCLASSEXW system{}, own{};
+  system.cbSize = own.cbSize = sizeof(WNDCLASSEXW);
+  ASSERT_TRUE(GetClassInfoExW(nullptr, L"Button", &system));
+  ATOM atom = static_cast<ATOM>(GetClassInfoExW(GetModuleHandleW(nullptr), L"TButton", &own));
   ASSERT_NE(atom, 0);
   EXPECT_EQ(own.lpfnWndProc, brimlo::ButtonWindowProc);
   // The system's count differs between Wine and Windows: read it.
@@ -90,13 +92,14 @@ TEST(Button, ClassIsASuperclassOfButtonRegisteredOnce) {
   // Further buttons find the class and register nothing new.
   TButton second;
   EXPECT_EQ(brimlo::RegisterButtonClass("TButton", "Button"), atom);
-  EXPECT_EQ(static_cast<ATOM>(GetClassInfoExA(GetModuleHandleA(nullptr), "TButton", &own)), atom);
+  EXPECT_EQ(static_cast<ATOM>(GetClassInfoExW(GetModuleHandleW(nullptr), L"TButton", &own)), atom);
   TTestWindow parent;
   parent.Control.CreateHandle();
   second.SetParent(&parent.Control);
   ASSERT_NE(second.GetHandle(), nullptr);
   EXPECT_EQ(static_cast<ATOM>(GetClassLongA(second.GetHandle(), GCW_ATOM)), atom);
   EXPECT_EQ(brimlo::ControlOfWindow(second.GetHandle()), second.AsControl());
+  EXPECT_TRUE(IsWindowUnicode(second.GetHandle()));
 }
 
 TEST(Button, ParentMakesTheWindowAndTheFontAndMenuFollowIt) {

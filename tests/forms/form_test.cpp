@@ -35,9 +35,10 @@ std::string MenuText(HMENU menu, int pos) {
 
 TEST(FormClass, IsRegisteredBeforeAnyFormIsConstructed) {
   // Each test runs in a process of its own, so no form exists yet here.
-  WNDCLASSEXA wc{};
+  // A Unicode class: read through the W function, which answers its procedure.
+  WNDCLASSEXW wc{};
   wc.cbSize = sizeof wc;
-  ASSERT_TRUE(GetClassInfoExA(GetModuleHandleA(nullptr), "TForm", &wc));
+  ASSERT_TRUE(GetClassInfoExW(GetModuleHandleW(nullptr), L"TForm", &wc));
   EXPECT_EQ(wc.cbWndExtra, static_cast<int>(sizeof(LONG_PTR)));
   EXPECT_EQ(wc.style & CS_DBLCLKS, 0u) << "the form never receives double clicks";
   EXPECT_EQ(wc.hbrBackground, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));

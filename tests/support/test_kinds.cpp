@@ -71,14 +71,16 @@ RECT RectInParent(HWND child) {
 }
 
 ATOM RegisterTestWindowClass() {
-  WNDCLASSEXA wc{};
+  // A Unicode class, as the library's own are: the protocol passes its
+  // messages on through the W procedures.
+  WNDCLASSEXW wc{};
   wc.cbSize = sizeof wc;
   wc.lpfnWndProc = brimlo::KindWindowProc<TTestWindow, WindowHandler>;
   wc.cbWndExtra = sizeof(LONG_PTR);
-  wc.hInstance = GetModuleHandleA(nullptr);
-  wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
+  wc.hInstance = GetModuleHandleW(nullptr);
+  wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
   wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  wc.lpszClassName = TTestWindow::WindowClassName;
+  wc.lpszClassName = L"TTestWindow";
   return brimlo::RegisterOwnClass(brimlo::ClassOf<TTestWindow>(), wc);
 }
 

@@ -104,7 +104,10 @@ struct TForm : ControlFace<TForm> {
   void (*OnMouseMove)(TForm* form, int x, int y, int keys);
   // Direction +1, -1 or 0; screen coordinates.
   void (*OnMouseWheel)(TForm* form, int direction, int x, int y, int keys);
-  // On WM_CHAR for the form's own window: the typed character.
+  // A character typed on the form's own window (not on one of its
+  // controls), when it is one byte in the process code page: under the
+  // UTF-8 manifest ASCII only. Any other character (é under UTF-8, 日, an
+  // emoji) raises no OnKeyPress: OnTypedText has it whole.
   void (*OnKeyPress)(TForm* form, char key);
   // On WM_KEYDOWN for the form's own window: the virtual key, twice.
   void (*OnKeyDown)(TForm* form, WORD key, int keyCode);
@@ -112,6 +115,17 @@ struct TForm : ControlFace<TForm> {
   void (*OnKeyUp)(TForm* form, WORD key, int keyCode);
   // After WM_DPICHANGED moved and scaled the form (see GetDpi).
   void (*OnDpiChanged)(TForm* form, int oldDpi, int newDpi);
+  // Every character typed on the form, into any of its controls (an edit,
+  // the field of a combo box) or the form itself, whole, as text in the
+  // process code page (UTF-8 under the manifest: "é", "日", "😀" are 2, 3
+  // and 4 bytes; a character outside the Basic Multilingual Plane, typed as
+  // two surrogates, comes once, whole). Raised by IsFormMessage, so by
+  // RunMessageLoop and ShowModal, before the control gets the character;
+  // a handler may delete the form. Control characters (Backspace, Enter,
+  // Esc, Tab) are keys and do not come here. Without the manifest a
+  // character that the code page cannot hold comes as what the system makes
+  // of it there ("?").
+  void (*OnTypedText)(TForm* form, const char* text) = nullptr;
 
   // The name of the window class the library registers for forms (what
   // GetClassName answers for their windows).
