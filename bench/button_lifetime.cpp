@@ -35,10 +35,10 @@ void RawRound(HWND parent) {
   std::unique_ptr<HWND[]> buttons(new HWND[Buttons]);
   HGDIOBJ font = GetStockObject(DEFAULT_GUI_FONT);
   for (int i = 0; i < Buttons; ++i) {
-    buttons[i] = CreateWindowExA(0, "Button", "OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, LeftOf(i),
+    buttons[i] = CreateWindowExW(0, L"Button", L"OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, LeftOf(i),
                                  TopOf(i), 75, 25, parent, reinterpret_cast<HMENU>(INT_PTR(1001 + i)),
                                  instance, nullptr);
-    SendMessageA(buttons[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+    SendMessageW(buttons[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   }
   for (int i = 0; i < Buttons; ++i) DestroyWindow(buttons[i]);
 }

@@ -27,7 +27,7 @@ int main() {
   hinted.SetParent(form.AsControl());
 
   HWND rawParent = bench::RawTopLevel(300, 250);
-  HWND raw = CreateWindowExA(0, "Button", "raw", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 0, 75, 25,
+  HWND raw = CreateWindowExW(0, L"Button", L"raw", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 0, 75, 25,
                              rawParent, nullptr, instance, nullptr);
   if (!plain.GetHandle() || !hinted.GetHandle() || !raw) {
     std::printf("window creation failed\n");

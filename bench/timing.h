@@ -29,25 +29,27 @@ double Seconds(Work work) {
 constexpr DWORD FormExStyle = WS_EX_CONTROLPARENT;
 constexpr DWORD FormStyle = 0x06CF0000;
 
-// A hidden top-level window of a class whose procedure is DefWindowProcA:
-// the raw counterpart of a form.
+// A hidden top-level window of a Unicode class whose procedure is
+// DefWindowProcW: the raw counterpart of a form (the library's classes are
+// Unicode ones).
 inline HWND RawTopLevel(int width, int height) {
-  HINSTANCE instance = GetModuleHandleA(nullptr);
-  WNDCLASSEXA wc{};
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSEXW wc{};
   wc.cbSize = sizeof wc;
-  wc.lpfnWndProc = DefWindowProcA;
+  wc.lpfnWndProc = DefWindowProcW;
   wc.hInstance = instance;
-  wc.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
-  wc.lpszClassName = "RawTopLevel";
-  RegisterClassExA(&wc);
-  return CreateWindowExA(FormExStyle, "RawTopLevel", "raw", FormStyle, 0, 0, width, height, nullptr, nullptr,
+  wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
+  wc.lpszClassName = L"RawTopLevel";
+  RegisterClassExW(&wc);
+  return CreateWindowExW(FormExStyle, L"RawTopLevel", L"raw", FormStyle, 0, 0, width, height, nullptr, nullptr,
                          instance, nullptr);
 }
 
 // The message the message benchmarks send: one that every window answers
-// without drawing.
+// without drawing, through the W function, as to the Unicode windows on
+// both sides.
 inline void SendMessages(HWND window, int count) {
-  for (int i = 0; i < count; ++i) SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
+  for (int i = 0; i < count; ++i) SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
 }
 
 inline double Median(std::vector<double> values) {

@@ -22,7 +22,7 @@ void Apply(TEdit& edit, HWND hwnd) {
 void Selection(const TEdit& edit, DWORD& start, DWORD& end) {
   start = end = 0;
   if (Live(edit))
-    SendMessageA(edit.Control.Handle, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SendMessageW(edit.Control.Handle, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
 }
 
 bool Handle(TEdit& edit, WindowMessage& m) {
@@ -90,7 +90,7 @@ int TEdit::GetSelStart() {
 }
 
 void TEdit::SetSelStart(int value) {
-  if (Control.Handle) SendMessageA(Control.Handle, EM_SETSEL, static_cast<WPARAM>(value), value);
+  if (Control.Handle) SendMessageW(Control.Handle, EM_SETSEL, static_cast<WPARAM>(value), value);
 }
 
 int TEdit::GetSelLength() {
@@ -102,7 +102,7 @@ int TEdit::GetSelLength() {
 void TEdit::SetSelLength(int value) {
   if (!Control.Handle) return;
   int start = GetSelStart();
-  SendMessageA(Control.Handle, EM_SETSEL, static_cast<WPARAM>(start), start + (value > 0 ? value : 0));
+  SendMessageW(Control.Handle, EM_SETSEL, static_cast<WPARAM>(start), start + (value > 0 ? value : 0));
 }
 
 std::string TEdit::GetSelText() {
@@ -123,7 +123,7 @@ void TEdit::SetSelText(const char* value) {
 }
 
 void TEdit::SelectAll() {
-  if (Control.Handle) SendMessageA(Control.Handle, EM_SETSEL, 0, -1);
+  if (Control.Handle) SendMessageW(Control.Handle, EM_SETSEL, 0, -1);
 }
 
 }  // namespace brimlo

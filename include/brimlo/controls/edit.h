@@ -53,7 +53,8 @@ struct TEdit : ControlFace<TEdit> {
   int GetMultiLine() const { return MultiLine; }
   void SetMultiLine(int value);
 
-  // The selection, in characters from the start of the text; without a
+  // The selection, in UTF-16 units from the start of the text (a character
+  // beyond the Basic Multilingual Plane, an emoji, counts two); without a
   // window 0 and "". Setting SelStart selects nothing from there on;
   // SelLength extends from SelStart; SelText replaces the selection (or
   // inserts at the caret) and leaves the caret after the new text.

@@ -19,8 +19,10 @@ constexpr int AlignTop = 3;
 constexpr int AlignBottom = 4;
 constexpr int AlignClient = 5;
 
-// TOOLINFOA without its reserved trailing pointer: 44 bytes on 32-bit
-// Windows, 64 on 64-bit.
+// A tool's record, TOOLINFO without its reserved trailing pointer: 44 bytes
+// on 32-bit Windows, 64 on 64-bit. lpszText points at the control's Hint
+// bytes; the library hands the tool to the tooltip as TOOLINFOW, with the
+// hint in UTF-16.
 struct ToolInfo44 {
   // The record: the fields of TOOLINFOA, in its order.
   UINT cbSize;

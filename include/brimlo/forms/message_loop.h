@@ -8,8 +8,13 @@ namespace brimlo {
 
 // Handles msg when it is a key that a form of the library answers itself,
 // and then returns true (the caller must neither translate nor dispatch it);
-// returns false for every other message. On the form that holds the window
-// msg is for:
+// returns false for every other message. msg is as GetMessageW or
+// PeekMessageW give it: a character is one UTF-16 unit (an ANSI loop's
+// characters are read so too, which holds for ASCII only). On the form that
+// holds the window msg is for:
+// - a typed character (WM_CHAR) goes to the form's OnTypedText, whole (the
+//   second of two surrogates completes it), before anything else; if the
+//   handler deleted the form, true;
 // - a menu shortcut of the form's menu bar runs its item (see
 //   TMenuItem::ShortCut), except an editing key of the focused text field
 //   (an edit or a combo box's edit), which edits instead: without Alt,
@@ -40,8 +45,9 @@ namespace brimlo {
 //   to the menu bar.
 bool IsFormMessage(MSG& msg);
 
-// Gets and dispatches the thread's messages, through IsFormMessage first,
-// until WM_QUIT arrives; returns the quit message's exit code (-1 if the
+// Gets and dispatches the thread's messages with the W functions
+// (GetMessageW, DispatchMessageW), through IsFormMessage first, until
+// WM_QUIT arrives; returns the quit message's exit code (-1 if the
 // system fails to deliver messages).
 int RunMessageLoop();
 
