@@ -16,16 +16,14 @@ namespace {
 constexpr int Buttons = 1000;
 constexpr int Rounds = 7;
 
-int LeftOf(int i) { return i % 10 * 80; }
-int TopOf(int i) { return i / 10 % 20 * 30; }
 
 void LibraryRound(TForm& form) {
   std::unique_ptr<TButton[]> buttons(new TButton[Buttons]);
   for (int i = 0; i < Buttons; ++i) {
     TButton& b = buttons[i];
     b.SetText("OK");
-    b.SetLeft(LeftOf(i));
-    b.SetTop(TopOf(i));
+    b.SetLeft(bench::GridLeft(i));
+    b.SetTop(bench::GridTop(i));
     b.SetParent(form.AsControl());
   }
 }
@@ -35,8 +33,8 @@ void RawRound(HWND parent) {
   std::unique_ptr<HWND[]> buttons(new HWND[Buttons]);
   HGDIOBJ font = GetStockObject(DEFAULT_GUI_FONT);
   for (int i = 0; i < Buttons; ++i) {
-    buttons[i] = CreateWindowExW(0, L"Button", L"OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, LeftOf(i),
-                                 TopOf(i), 75, 25, parent, reinterpret_cast<HMENU>(INT_PTR(1001 + i)),
+    buttons[i] = CreateWindowExW(0, L"Button", L"OK", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, bench::GridLeft(i),
+                                 bench::GridTop(i), 75, 25, parent, reinterpret_cast<HMENU>(INT_PTR(1001 + i)),
                                  instance, nullptr);
     SendMessageW(buttons[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   }

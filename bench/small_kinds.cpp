@@ -20,16 +20,14 @@ namespace {
 constexpr int Count = 1000;
 constexpr int Rounds = 7;
 
-int LeftOf(int i) { return i % 10 * 80; }
-int TopOf(int i) { return i / 10 % 20 * 30; }
 
 template <class Kind, class Setup>
 void LibraryRound(TForm& form, Setup setup) {
   std::unique_ptr<Kind[]> made(new Kind[Count]);
   for (int i = 0; i < Count; ++i) {
     setup(made[i]);
-    made[i].SetLeft(LeftOf(i));
-    made[i].SetTop(TopOf(i));
+    made[i].SetLeft(bench::GridLeft(i));
+    made[i].SetTop(bench::GridTop(i));
     made[i].SetParent(form.AsControl());
   }
 }
@@ -39,7 +37,7 @@ void RawRound(HWND parent, const wchar_t* className, DWORD style, const wchar_t*
   std::unique_ptr<HWND[]> made(new HWND[Count]);
   HGDIOBJ font = GetStockObject(DEFAULT_GUI_FONT);
   for (int i = 0; i < Count; ++i) {
-    made[i] = CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, LeftOf(i), TopOf(i), width,
+    made[i] = CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, bench::GridLeft(i), bench::GridTop(i), width,
                               height, parent, reinterpret_cast<HMENU>(INT_PTR(1001 + i)), instance, nullptr);
     SendMessageW(made[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   }
@@ -69,7 +67,7 @@ double HeapAboveRaw(TForm& form, HWND raw, const wchar_t* systemClass) {
   std::unique_ptr<HWND[]> windows(new HWND[Count]);
   const size_t rawBefore = HeapBytes();
   for (int i = 0; i < Count; ++i)
-    windows[i] = CreateWindowExW(0, systemClass, L"OK", WS_CHILD | WS_VISIBLE, LeftOf(i), TopOf(i), 75, 25, raw,
+    windows[i] = CreateWindowExW(0, systemClass, L"OK", WS_CHILD | WS_VISIBLE, bench::GridLeft(i), bench::GridTop(i), 75, 25, raw,
                                  reinterpret_cast<HMENU>(INT_PTR(1001 + i)), instance, nullptr);
   const size_t rawAfter = HeapBytes();
   for (int i = 0; i < Count; ++i) DestroyWindow(windows[i]);

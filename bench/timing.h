@@ -45,6 +45,11 @@ inline HWND RawTopLevel(int width, int height) {
                          instance, nullptr);
 }
 
+// Where the creation benchmarks put the i-th of many controls: ten columns
+// of 80 pixels, twenty rows of 30, over again.
+inline int GridLeft(int i) { return i % 10 * 80; }
+inline int GridTop(int i) { return i / 10 % 20 * 30; }
+
 // The message the message benchmarks send: one that every window answers
 // without drawing, through the W function, as to the Unicode windows on
 // both sides.

@@ -17,7 +17,6 @@ DWORD TypeStyle(int style) {
   return style == ComboDropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN;
 }
 
-bool Live(const TComboBox& box) { return box.Control.Handle && IsWindow(box.Control.Handle); }
 
 void ItemsChanged(TStringList* items) {
   // Items is a member of a standard-layout combo box: its owner lies at a fixed offset.
@@ -78,7 +77,7 @@ TComboBox::TComboBox() : Control(ComboBoxKind) {
 TComboBox::~TComboBox() { Control.DestroyControl(); }
 
 int TComboBox::GetItemIndex() {
-  if (Live(*this)) {
+  if (HasLiveWindow(Control)) {
     ItemIndex = static_cast<int>(SendMessageA(Control.Handle, CB_GETCURSEL, 0, 0));
     if (ItemIndex < 0) ItemIndex = -1;
   }

@@ -11,7 +11,6 @@ namespace {
 constexpr DWORD SingleLineStyle = ES_AUTOHSCROLL;
 constexpr DWORD MultiLineStyle = ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL;
 
-bool Live(const TEdit& edit) { return edit.Control.Handle && IsWindow(edit.Control.Handle); }
 
 void Apply(TEdit& edit, HWND hwnd) {
   SendMessageA(hwnd, EM_LIMITTEXT, static_cast<WPARAM>(edit.MaxLength > 0 ? edit.MaxLength : 0), 0);
@@ -21,7 +20,7 @@ void Apply(TEdit& edit, HWND hwnd) {
 
 void Selection(const TEdit& edit, DWORD& start, DWORD& end) {
   start = end = 0;
-  if (Live(edit))
+  if (HasLiveWindow(edit.Control))
     SendMessageW(edit.Control.Handle, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
 }
 
@@ -50,7 +49,7 @@ void TEdit::SetMaxLength(int value) {
 }
 
 int TEdit::GetReadOnly() {
-  if (Live(*this)) ReadOnly = (GetWindowLongA(Control.Handle, GWL_STYLE) & ES_READONLY) ? 1 : 0;
+  if (HasLiveWindow(Control)) ReadOnly = (GetWindowLongA(Control.Handle, GWL_STYLE) & ES_READONLY) ? 1 : 0;
   return ReadOnly;
 }
 
@@ -60,7 +59,7 @@ void TEdit::SetReadOnly(int value) {
 }
 
 char TEdit::GetPasswordChar() {
-  if (Live(*this) && !MultiLine)
+  if (HasLiveWindow(Control) && !MultiLine)
     PasswordChar = static_cast<char>(SendMessageA(Control.Handle, EM_GETPASSWORDCHAR, 0, 0));
   return PasswordChar;
 }

@@ -10,7 +10,6 @@ namespace brimlo {
 
 namespace {
 
-bool Live(const TListBox& box) { return box.Control.Handle && IsWindow(box.Control.Handle); }
 
 void ItemsChanged(TStringList* items) {
   // Items is a member of a standard-layout list box: its owner lies at a fixed offset.
@@ -58,7 +57,7 @@ TListBox::TListBox() : Control(ListBoxKind) {
 TListBox::~TListBox() { Control.DestroyControl(); }
 
 int TListBox::GetItemIndex() {
-  if (!Live(*this)) return ItemIndex;
+  if (!HasLiveWindow(Control)) return ItemIndex;
   if (MultiSelect)
     ItemIndex = Items.Count ? static_cast<int>(SendMessageA(Control.Handle, LB_GETCARETINDEX, 0, 0)) : -1;
   else
@@ -97,12 +96,12 @@ void TListBox::SetMultiSelect(int value) {
 }
 
 int TListBox::GetSelected(int index) {
-  if (!Live(*this) || index < 0 || index >= Items.Count) return 0;
+  if (!HasLiveWindow(Control) || index < 0 || index >= Items.Count) return 0;
   return SendMessageA(Control.Handle, LB_GETSEL, static_cast<WPARAM>(index), 0) > 0 ? 1 : 0;
 }
 
 void TListBox::SetSelected(int index, int value) {
-  if (!Live(*this) || index < 0 || index >= Items.Count) return;
+  if (!HasLiveWindow(Control) || index < 0 || index >= Items.Count) return;
   if (MultiSelect) {
     SendMessageA(Control.Handle, LB_SETSEL, value ? TRUE : FALSE, index);
   } else if (value) {
@@ -113,7 +112,7 @@ void TListBox::SetSelected(int index, int value) {
 }
 
 int TListBox::GetSelCount() {
-  if (!Live(*this)) return 0;
+  if (!HasLiveWindow(Control)) return 0;
   if (!MultiSelect) return GetItemIndex() >= 0 ? 1 : 0;
   LRESULT count = SendMessageA(Control.Handle, LB_GETSELCOUNT, 0, 0);
   return count > 0 ? static_cast<int>(count) : 0;

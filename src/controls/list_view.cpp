@@ -19,22 +19,11 @@ constexpr DWORD ViewStyles[] = {LVS_ICON, LVS_SMALLICON, LVS_LIST, LVS_REPORT};
 constexpr DWORD ExtendedMask = LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_CHECKBOXES;
 constexpr int Formats[] = {LVCFMT_LEFT, LVCFMT_RIGHT, LVCFMT_CENTER};
 
-bool Live(const TListView& view) { return view.Control.Handle && IsWindow(view.Control.Handle); }
 
 LRESULT Send(const TListView& view, UINT msg, WPARAM wParam, LPARAM lParam) {
   return SendMessageW(view.Control.Handle, msg, wParam, lParam);
 }
 
-// Adding items and setting their texts, the view's hottest paths, go to the
-// system's procedure without the kind's own, which has nothing to do with
-// these messages; marked as handled by the view, the notifications they
-// raise stay the view's own. A window of another thread gets a real send.
-LRESULT SendDirect(const TListView& view, UINT msg, WPARAM wParam, LPARAM lParam) {
-  HWND hwnd = view.Control.Handle;
-  if (BoundControl(hwnd) != &view.Control) return SendMessageW(hwnd, msg, wParam, lParam);
-  HandlingWindow running(ThisThread(), hwnd);
-  return CallWindowProcW(Kind().BaseProc, hwnd, msg, wParam, lParam);
-}
 
 void SetStyleBits(TListView& view, DWORD mask, DWORD bits) {
   view.Control.SetStyle((view.Control.GetStyle() & ~mask) | bits);
@@ -53,7 +42,7 @@ void ApplyExtended(TListView& view) {
 }
 
 bool ValidItem(TListView& view, int index) {
-  return Live(view) && index >= 0 && index < static_cast<int>(Send(view, LVM_GETITEMCOUNT, 0, 0));
+  return HasLiveWindow(view.Control) && index >= 0 && index < static_cast<int>(Send(view, LVM_GETITEMCOUNT, 0, 0));
 }
 
 // A cell's text: the buffer grows until the text fits.
@@ -79,7 +68,7 @@ void SetCellText(TListView& view, int index, int sub, const char* text) {
   LVITEMW item{};
   item.iSubItem = sub;
   item.pszText = wide.Get();
-  SendDirect(view, LVM_SETITEMTEXTW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+  SendToBase(Kind(), view.Control, LVM_SETITEMTEXTW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
 }
 
 LVITEMW ItemFields(TListView& view, int index, UINT mask) {
@@ -156,7 +145,7 @@ int CALLBACK ByRank(LPARAM a, LPARAM b, LPARAM) { return a < b ? -1 : a > b ? 1 
 // The items' places after the sort, computed on the items as they stand, then
 // handed to the system as each item's rank.
 void SortItems(TListView& view) {
-  if (view.SortType == SortNone || view.OwnerData || !Live(view)) return;
+  if (view.SortType == SortNone || view.OwnerData || !HasLiveWindow(view.Control)) return;
   if (view.SortType == SortByCompare && !view.OnCompare) return;
   int count = static_cast<int>(Send(view, LVM_GETITEMCOUNT, 0, 0));
   if (count < 2) return;
@@ -367,7 +356,7 @@ void TListView::SetCheckboxes(int value) {
 }
 
 int TListView::GetReadOnly() {
-  if (Live(*this)) ReadOnly = (Control.GetStyle() & LVS_EDITLABELS) ? 0 : 1;
+  if (HasLiveWindow(Control)) ReadOnly = (Control.GetStyle() & LVS_EDITLABELS) ? 0 : 1;
   return ReadOnly;
 }
 
@@ -420,7 +409,7 @@ void TListView::SetSmallImages(TImageList* value) {
 int TListView::GetItemIndex() { return GetNextSelected(-1); }
 
 void TListView::SetItemIndex(int value) {
-  if (!Live(*this) || value < -1 || value >= Items.GetCount()) return;
+  if (!HasLiveWindow(Control) || value < -1 || value >= Items.GetCount()) return;
   // A single selection drops the old item by itself; only several need the pass.
   if (value < 0 || MultiSelect) SetState(*this, -1, 0, LVIS_SELECTED);
   if (value < 0) return;
@@ -439,19 +428,19 @@ void TListView::SetSelected(int index, int value) {
   if (ValidItem(*this, index)) SetState(*this, index, value ? LVIS_SELECTED : 0, LVIS_SELECTED);
 }
 
-int TListView::GetSelCount() { return Live(*this) ? static_cast<int>(Send(*this, LVM_GETSELECTEDCOUNT, 0, 0)) : 0; }
+int TListView::GetSelCount() { return HasLiveWindow(Control) ? static_cast<int>(Send(*this, LVM_GETSELECTEDCOUNT, 0, 0)) : 0; }
 
 int TListView::GetNextSelected(int index) {
-  if (!Live(*this)) return -1;
+  if (!HasLiveWindow(Control)) return -1;
   return static_cast<int>(Send(*this, LVM_GETNEXTITEM, static_cast<WPARAM>(index), LVNI_SELECTED));
 }
 
 int TListView::GetItemFocused() {
-  if (!Live(*this)) return -1;
+  if (!HasLiveWindow(Control)) return -1;
   return static_cast<int>(Send(*this, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
 }
 
-int TListView::GetTopIndex() { return Live(*this) ? static_cast<int>(Send(*this, LVM_GETTOPINDEX, 0, 0)) : 0; }
+int TListView::GetTopIndex() { return HasLiveWindow(Control) ? static_cast<int>(Send(*this, LVM_GETTOPINDEX, 0, 0)) : 0; }
 
 void TListView::EditCaption(int index) {
   if (!ValidItem(*this, index) || GetReadOnly()) return;
@@ -484,7 +473,7 @@ void TListColumns::Clear() {
 
 std::string TListColumns::GetCaption(int index) {
   if (index < 0 || index >= GetCount()) return std::string();
-  if (Live(*View)) {
+  if (HasLiveWindow(View->Control)) {
     wchar_t buffer[512] = {};
     LVCOLUMNW column{};
     column.mask = LVCF_TEXT;
@@ -505,7 +494,7 @@ void TListColumns::SetCaption(int index, const char* value) {
 int TListColumns::GetWidth(int index) {
   if (index < 0 || index >= GetCount()) return 0;
   Column& column = Kept[static_cast<size_t>(index)];
-  if (Live(*View)) column.Width = static_cast<int>(Send(*View, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(index), 0));
+  if (HasLiveWindow(View->Control)) column.Width = static_cast<int>(Send(*View, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(index), 0));
   return column.Width;
 }
 
@@ -563,7 +552,7 @@ int TListItems::Insert(int index, const char* caption) {
   item.mask = LVIF_TEXT | LVIF_PARAM;
   item.iItem = index < 0 ? 0 : index;
   item.pszText = text.Get();
-  return static_cast<int>(SendDirect(*View, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
+  return static_cast<int>(SendToBase(Kind(), View->Control, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
 }
 
 void TListItems::Delete(int index) {
@@ -576,16 +565,16 @@ void TListItems::Delete(int index) {
 
 void TListItems::Clear() {
   if (Kept) Kept->clear();
-  if (Live(*View)) Send(*View, LVM_DELETEALLITEMS, 0, 0);
+  if (HasLiveWindow(View->Control)) Send(*View, LVM_DELETEALLITEMS, 0, 0);
 }
 
 int TListItems::GetCount() {
   if (!View->Control.Handle) return Kept ? static_cast<int>(Kept->size()) : 0;
-  return Live(*View) ? static_cast<int>(Send(*View, LVM_GETITEMCOUNT, 0, 0)) : 0;
+  return HasLiveWindow(View->Control) ? static_cast<int>(Send(*View, LVM_GETITEMCOUNT, 0, 0)) : 0;
 }
 
 void TListItems::SetCount(int value) {
-  if (Live(*View) && value >= 0) Send(*View, LVM_SETITEMCOUNT, static_cast<WPARAM>(value), 0);
+  if (HasLiveWindow(View->Control) && value >= 0) Send(*View, LVM_SETITEMCOUNT, static_cast<WPARAM>(value), 0);
 }
 
 int TListItems::IndexOf(const char* text, int start) {
@@ -598,7 +587,7 @@ int TListItems::IndexOf(const char* text, int start) {
     }
     return -1;
   }
-  if (!Live(*View)) return -1;
+  if (!HasLiveWindow(View->Control)) return -1;
   std::wstring wide = WideFromAnsi(text);
   LVFINDINFOW find{};
   find.flags = LVFI_STRING | LVFI_WRAP;
@@ -612,7 +601,7 @@ int TListItems::IndexOfData(intptr_t value) {
       if ((*Kept)[static_cast<size_t>(i)].Data == value) return i;
     return -1;
   }
-  if (!Live(*View)) return -1;
+  if (!HasLiveWindow(View->Control)) return -1;
   LVFINDINFOW find{};
   find.flags = LVFI_PARAM;
   find.lParam = value;
@@ -733,7 +722,7 @@ void TListItems::ToWindow() {
 
 void TListItems::FromWindow() {
   // A virtual window's rows are the application's, whatever OwnerData says now.
-  if (!Live(*View) || (GetWindowLongW(View->Control.Handle, GWL_STYLE) & LVS_OWNERDATA)) return;
+  if (!HasLiveWindow(View->Control) || (GetWindowLongW(View->Control.Handle, GWL_STYLE) & LVS_OWNERDATA)) return;
   int count = static_cast<int>(Send(*View, LVM_GETITEMCOUNT, 0, 0));
   if (count <= 0) return;
   int columns = View->Columns.GetCount();

@@ -141,4 +141,23 @@ void StartState(TControl& control) {
   control.SetColor(GetSysColor(kind.Color));
 }
 
+LRESULT SendToBase(const KindClass& kind, const TControl& control, UINT msg, WPARAM wParam, LPARAM lParam) {
+  HWND hwnd = control.Handle;
+  if (BoundControl(hwnd) != &control) return SendMessageW(hwnd, msg, wParam, lParam);
+  HandlingWindow running(ThisThread(), hwnd);
+  return CallWindowProcW(kind.BaseProc, hwnd, msg, wParam, lParam);
+}
+
+void TakeSystemHeight(TControl& control, HWND hwnd) {
+  RECT r{};
+  GetWindowRect(hwnd, &r);
+  const int height = r.bottom - r.top;
+  if (height <= 0 || height == control.Height) return;
+  control.Height = height;
+  // A window not shown yet is laid out by its creation once it shows: asked
+  // earlier, the layout would take it for hidden.
+  if (!(GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE)) return;
+  if (control.Parent && control.Align != AlignNone) control.Parent->AlignChildren();
+}
+
 }  // namespace brimlo

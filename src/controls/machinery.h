@@ -94,6 +94,18 @@ bool ReflectScrollRule(WindowMessage& m);
 // extended style, size, enabled, visible (a form starts hidden) and colour.
 void StartState(TControl& control);
 
+// A bar whose window the system sized (a status bar, a tool bar) takes that
+// height into its record, and its parent lays it out again once it shows.
+void TakeSystemHeight(TControl& control, HWND hwnd);
+
+// A message of the library's own to a control's window that goes to the
+// system's procedure without the kind's handler, which has nothing to do
+// with it (a view's hottest paths: adding items, setting texts). Marked as
+// handled by the control, the notifications it raises stay the control's
+// own. A window of another thread, or one no longer bound to the control,
+// gets a real send.
+LRESULT SendToBase(const KindClass& kind, const TControl& control, UINT msg, WPARAM wParam, LPARAM lParam);
+
 // Whether Kind has a Font member (every kind but the bare test kinds).
 template <class Kind, class = void>
 struct HasFont : std::false_type {};

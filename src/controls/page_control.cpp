@@ -12,7 +12,6 @@ namespace brimlo {
 
 namespace {
 
-bool Live(const TControl& control) { return control.Handle && IsWindow(control.Handle); }
 
 int IndexOf(const TPageControl& pages, const TTabSheet* page) {
   for (size_t i = 0; i < pages.Pages.size(); ++i)
@@ -44,7 +43,7 @@ void InsertTab(TPageControl& pages, TTabSheet& page) {
 // The area below the tabs, in the page control's client coordinates.
 RECT PageArea(const TPageControl& pages) {
   RECT r{0, 0, pages.Control.Width, pages.Control.Height};
-  if (Live(pages.Control)) {
+  if (HasLiveWindow(pages.Control)) {
     GetClientRect(pages.Control.Handle, &r);
     SendMessageW(pages.Control.Handle, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&r));
   }
@@ -81,7 +80,7 @@ void PlacePages(TPageControl& pages) {
 void Show(TPageControl& pages, TTabSheet* page) {
   TTabSheet* old = pages.Active;
   pages.Active = page;
-  if (Live(pages.Control))
+  if (HasLiveWindow(pages.Control))
     SendMessageW(pages.Control.Handle, TCM_SETCURSEL, static_cast<WPARAM>(page ? TabOf(pages, page) : -1), 0);
   if (old == page) return;
   if (page) {
@@ -93,7 +92,7 @@ void Show(TPageControl& pages, TTabSheet* page) {
   HWND focus = GetFocus();
   const bool hadFocus = old->Control.Handle && focus && (focus == old->Control.Handle || IsChild(old->Control.Handle, focus));
   old->Control.SetVisible(0);
-  if (hadFocus && Live(pages.Control)) SetFocus(pages.Control.Handle);
+  if (hadFocus && HasLiveWindow(pages.Control)) SetFocus(pages.Control.Handle);
 }
 
 // The next page with a tab after from in direction (+1 or -1), going round;
@@ -205,7 +204,7 @@ void TTabSheet::SetPageControl(TPageControl* control) {
   if (TPageControl* old = PageControl) {
     const int tab = TabOf(*old, this);
     HandOn(*old, *this);
-    if (tab >= 0 && Live(old->Control)) SendMessageW(old->Control.Handle, TCM_DELETEITEM, static_cast<WPARAM>(tab), 0);
+    if (tab >= 0 && HasLiveWindow(old->Control)) SendMessageW(old->Control.Handle, TCM_DELETEITEM, static_cast<WPARAM>(tab), 0);
     old->Pages.erase(old->Pages.begin() + IndexOf(*old, this));
     PageControl = nullptr;
     // A page belongs inside a page control: outside one it has no window.
@@ -223,7 +222,7 @@ void TTabSheet::SetPageControl(TPageControl* control) {
   PageControl = control;
   control->Pages.push_back(this);
   PlacePage(*this, PageArea(*control));
-  if (Live(control->Control) && TabVisible) InsertTab(*control, *this);
+  if (HasLiveWindow(control->Control) && TabVisible) InsertTab(*control, *this);
   Control.SetParent(control->AsControl());
   if (!control->Active && TabVisible) Show(*control, this);
 }
@@ -238,7 +237,7 @@ void TTabSheet::SetPageIndex(int value) {
   if (value < 0) value = 0;
   if (value > last) value = last;
   if (value == from) return;
-  const bool live = Live(pages.Control);
+  const bool live = HasLiveWindow(pages.Control);
   int tab = TabOf(pages, this);
   if (tab >= 0 && live) SendMessageW(pages.Control.Handle, TCM_DELETEITEM, static_cast<WPARAM>(tab), 0);
   pages.Pages.erase(pages.Pages.begin() + from);
@@ -254,7 +253,7 @@ int TTabSheet::GetTabIndex() const { return PageControl ? TabOf(*PageControl, th
 
 void TTabSheet::SetCaption(const char* value) {
   Control.SetText(value);
-  if (!PageControl || !Live(PageControl->Control)) return;
+  if (!PageControl || !HasLiveWindow(PageControl->Control)) return;
   const int tab = TabOf(*PageControl, this);
   if (tab < 0) return;
   std::wstring caption = WideFromAnsi(Control.Text.c_str());
@@ -274,7 +273,7 @@ void TTabSheet::SetTabVisible(int value) {
     return;
   }
   TPageControl& pages = *PageControl;
-  const bool live = Live(pages.Control);
+  const bool live = HasLiveWindow(pages.Control);
   if (!value) {
     const int tab = TabOf(pages, this);
     HandOn(pages, *this);

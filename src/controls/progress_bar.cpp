@@ -7,7 +7,6 @@ namespace brimlo {
 
 namespace {
 
-bool Live(const TProgressBar& bar) { return bar.Control.Handle && IsWindow(bar.Control.Handle); }
 
 void ApplyRange(TProgressBar& bar) {
   if (bar.Position < bar.Min) bar.Position = bar.Min;
@@ -48,17 +47,17 @@ void TProgressBar::SetMax(int value) {
 }
 
 int TProgressBar::GetMin() {
-  if (Live(*this)) Min = static_cast<int>(SendMessageA(Control.Handle, PBM_GETRANGE, TRUE, 0));
+  if (HasLiveWindow(Control)) Min = static_cast<int>(SendMessageA(Control.Handle, PBM_GETRANGE, TRUE, 0));
   return Min;
 }
 
 int TProgressBar::GetMax() {
-  if (Live(*this)) Max = static_cast<int>(SendMessageA(Control.Handle, PBM_GETRANGE, FALSE, 0));
+  if (HasLiveWindow(Control)) Max = static_cast<int>(SendMessageA(Control.Handle, PBM_GETRANGE, FALSE, 0));
   return Max;
 }
 
 int TProgressBar::GetPosition() {
-  if (Live(*this)) Position = static_cast<int>(SendMessageA(Control.Handle, PBM_GETPOS, 0, 0));
+  if (HasLiveWindow(Control)) Position = static_cast<int>(SendMessageA(Control.Handle, PBM_GETPOS, 0, 0));
   return Position;
 }
 

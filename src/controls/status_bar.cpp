@@ -8,7 +8,6 @@ namespace brimlo {
 
 namespace {
 
-bool Live(const TStatusBar& bar) { return bar.Control.Handle && IsWindow(bar.Control.Handle); }
 
 // The system's status bar aligns a part's text by the tabs before it: one
 // centres it, two put it on the right.
@@ -65,30 +64,18 @@ void ApplyGrip(TStatusBar& bar) {
   }
 }
 
-// The system chose the bar's height: the parent's layout takes it.
-void TakeHeight(TStatusBar& bar, HWND hwnd) {
-  RECT r{};
-  GetWindowRect(hwnd, &r);
-  const int height = r.bottom - r.top;
-  if (height <= 0 || height == bar.Control.Height) return;
-  bar.Control.Height = height;
-  // A window not shown yet is laid out by its creation once it shows: asked
-  // earlier, the layout would take it for hidden.
-  if (!(GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE)) return;
-  if (bar.Control.Parent && bar.Control.Align != AlignNone) bar.Control.Parent->AlignChildren();
-}
 
 void Handle(TStatusBar& bar, WindowMessage& m) {
   switch (m.msg) {
     case WM_CONTROL_CREATED:
       ApplyAll(bar);
       ApplyGrip(bar);
-      TakeHeight(bar, m.hwnd);
+      TakeSystemHeight(bar.Control, m.hwnd);
       break;
     case WM_SIZE:
       CallBaseProc(ClassOf<TStatusBar>(), m);
       ApplyGrip(bar);
-      TakeHeight(bar, m.hwnd);
+      TakeSystemHeight(bar.Control, m.hwnd);
       return;
     case WM_SETFONT:
       CallBaseProc(ClassOf<TStatusBar>(), m);
@@ -103,19 +90,19 @@ void Handle(TStatusBar& bar, WindowMessage& m) {
 
 void TStatusPanel::SetText(const char* value) {
   Text = StrOrEmpty(value);
-  if (!Bar || !Live(*Bar)) return;
+  if (!Bar || !HasLiveWindow(Bar->Control)) return;
   ApplyPanelText(*Bar, *this);
   ShowNow(*Bar);
 }
 
 void TStatusPanel::SetWidth(int value) {
   Width = value;
-  if (Bar && Live(*Bar)) ApplyParts(*Bar);
+  if (Bar && HasLiveWindow(Bar->Control)) ApplyParts(*Bar);
 }
 
 void TStatusPanel::SetAlignment(int value) {
   Alignment = value;
-  if (Bar && Live(*Bar)) ApplyPanelText(*Bar, *this);
+  if (Bar && HasLiveWindow(Bar->Control)) ApplyPanelText(*Bar, *this);
 }
 
 TStatusBar::TStatusBar() : Control(StatusBarKind) {
@@ -130,30 +117,30 @@ TStatusBar::~TStatusBar() {
 
 void TStatusBar::SetSimplePanel(int value) {
   SimplePanel = value ? 1 : 0;
-  if (Live(*this)) SendMessageW(Control.Handle, SB_SIMPLE, SimplePanel ? TRUE : FALSE, 0);
+  if (HasLiveWindow(Control)) SendMessageW(Control.Handle, SB_SIMPLE, SimplePanel ? TRUE : FALSE, 0);
 }
 
 void TStatusBar::SetSimpleText(const char* value) {
   SimpleText = StrOrEmpty(value);
-  if (!Live(*this)) return;
+  if (!HasLiveWindow(Control)) return;
   std::wstring text = WideFromAnsi(SimpleText.c_str());
   SendMessageW(Control.Handle, SB_SETTEXTW, SB_SIMPLEID, reinterpret_cast<LPARAM>(text.c_str()));
   ShowNow(*this);
 }
 
 int TStatusBar::GetSizeGrip() {
-  if (Live(*this)) return (GetWindowLongW(Control.Handle, GWL_STYLE) & SBARS_SIZEGRIP) ? 1 : 0;
+  if (HasLiveWindow(Control)) return (GetWindowLongW(Control.Handle, GWL_STYLE) & SBARS_SIZEGRIP) ? 1 : 0;
   return SizeGrip;
 }
 
 void TStatusBar::SetSizeGrip(int value) {
   SizeGrip = value ? 1 : 0;
-  if (Live(*this)) ApplyGrip(*this);
+  if (HasLiveWindow(Control)) ApplyGrip(*this);
 }
 
 void TStatusBar::SetAutoSizeLast(int value) {
   AutoSizeLast = value ? 1 : 0;
-  if (Live(*this)) ApplyParts(*this);
+  if (HasLiveWindow(Control)) ApplyParts(*this);
 }
 
 TStatusPanel* TStatusBar::AddPanel() {
@@ -161,7 +148,7 @@ TStatusPanel* TStatusBar::AddPanel() {
   panel->Bar = this;
   panel->Index = static_cast<int>(Panels.size());
   Panels.push_back(panel);
-  if (Live(*this)) {
+  if (HasLiveWindow(Control)) {
     ApplyParts(*this);
     ApplyPanelText(*this, *panel);
   }
@@ -174,13 +161,13 @@ void TStatusBar::DeletePanel(int index) {
   Panels.erase(Panels.begin() + index);
   for (size_t i = static_cast<size_t>(index); i < Panels.size(); ++i) Panels[i]->Index = static_cast<int>(i);
   // The parts behind it move along with their texts.
-  if (Live(*this)) ApplyAll(*this);
+  if (HasLiveWindow(Control)) ApplyAll(*this);
 }
 
 void TStatusBar::ClearPanels() {
   for (TStatusPanel* panel : Panels) delete panel;
   Panels.clear();
-  if (Live(*this)) ApplyAll(*this);
+  if (HasLiveWindow(Control)) ApplyAll(*this);
 }
 
 TStatusPanel* TStatusBar::GetPanel(int index) const {

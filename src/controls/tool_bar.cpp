@@ -8,7 +8,6 @@ namespace brimlo {
 
 namespace {
 
-bool Live(const TToolBar& bar) { return bar.Control.Handle && IsWindow(bar.Control.Handle); }
 
 DWORD StyleOf(const TToolBar& bar) {
   DWORD style = bar.Control.Style & ~static_cast<DWORD>(TBSTYLE_FLAT | TBSTYLE_LIST | TBSTYLE_WRAPABLE);
@@ -57,18 +56,6 @@ int IndexOf(const TToolBar& bar, const TToolButton* button) {
   return -1;
 }
 
-// The bar takes the height the system gave its rows.
-void TakeHeight(TToolBar& bar, HWND hwnd) {
-  RECT r{};
-  GetWindowRect(hwnd, &r);
-  const int height = r.bottom - r.top;
-  if (height <= 0 || height == bar.Control.Height) return;
-  bar.Control.Height = height;
-  // A window not shown yet is laid out by its creation once it shows: asked
-  // earlier, the layout would take it for hidden.
-  if (!(GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE)) return;
-  if (bar.Control.Parent && bar.Control.Align != AlignNone) bar.Control.Parent->AlignChildren();
-}
 
 void Insert(TToolBar& bar, const TToolButton& button, int index) {
   std::wstring caption = WideFromAnsi(button.Caption.c_str());
@@ -86,7 +73,7 @@ void Insert(TToolBar& bar, const TToolButton& button, int index) {
 
 void Resize(TToolBar& bar) {
   SendMessageW(bar.Control.Handle, TB_AUTOSIZE, 0, 0);
-  TakeHeight(bar, bar.Control.Handle);
+  TakeSystemHeight(bar.Control, bar.Control.Handle);
 }
 
 void Fill(TToolBar& bar) {
@@ -108,7 +95,7 @@ void Fill(TToolBar& bar) {
 // What the bar shows of a button changed in a way only a new entry shows.
 void Replace(TToolButton& button) {
   TToolBar* bar = button.ToolBar;
-  if (!bar || !Live(*bar)) return;
+  if (!bar || !HasLiveWindow(bar->Control)) return;
   const int index = IndexOf(*bar, &button);
   button.GetDown();
   SendMessageW(bar->Control.Handle, TB_DELETEBUTTON, static_cast<WPARAM>(index), 0);
@@ -201,7 +188,7 @@ void Handle(TToolBar& bar, WindowMessage& m) {
         bar.RowWidth = LOWORD(m.lParam);
         SendMessageW(m.hwnd, TB_AUTOSIZE, 0, 0);
       }
-      TakeHeight(bar, m.hwnd);
+      TakeSystemHeight(bar.Control, m.hwnd);
       return;
     case WM_SETFONT:
       CallBaseProc(ClassOf<TToolBar>(), m);
@@ -221,7 +208,7 @@ void TToolButton::SetToolBar(TToolBar* bar) {
     const int index = IndexOf(*old, this);
     GetDown();
     old->Buttons.erase(old->Buttons.begin() + index);
-    if (Live(*old)) {
+    if (HasLiveWindow(old->Control)) {
       SendMessageW(old->Control.Handle, TB_DELETEBUTTON, static_cast<WPARAM>(index), 0);
       Resize(*old);
     }
@@ -232,7 +219,7 @@ void TToolButton::SetToolBar(TToolBar* bar) {
   ToolBar = bar;
   Id = bar->NextId++;
   bar->Buttons.push_back(this);
-  if (Live(*bar)) {
+  if (HasLiveWindow(bar->Control)) {
     Insert(*bar, *this, static_cast<int>(bar->Buttons.size()) - 1);
     Resize(*bar);
   }
@@ -242,7 +229,7 @@ int TToolButton::GetIndex() const { return ToolBar ? IndexOf(*ToolBar, this) : -
 
 void TToolButton::SetCaption(const char* value) {
   Caption = StrOrEmpty(value);
-  if (!ToolBar || !Live(*ToolBar) || !ToolBar->ShowCaptions) return;
+  if (!ToolBar || !HasLiveWindow(ToolBar->Control) || !ToolBar->ShowCaptions) return;
   std::wstring text = WideFromAnsi(Caption.c_str());
   TBBUTTONINFOW info{};
   info.cbSize = sizeof info;
@@ -263,25 +250,25 @@ void TToolButton::SetStyle(int value) {
 
 void TToolButton::SetImageIndex(int value) {
   ImageIndex = value;
-  if (!ToolBar || !Live(*ToolBar)) return;
+  if (!ToolBar || !HasLiveWindow(ToolBar->Control)) return;
   SendMessageW(ToolBar->Control.Handle, TB_CHANGEBITMAP, static_cast<WPARAM>(Id), value >= 0 ? value : I_IMAGENONE);
 }
 
 void TToolButton::SetEnabled(int value) {
   Enabled = value ? 1 : 0;
-  if (ToolBar && Live(*ToolBar))
+  if (ToolBar && HasLiveWindow(ToolBar->Control))
     SendMessageW(ToolBar->Control.Handle, TB_ENABLEBUTTON, static_cast<WPARAM>(Id), MAKELPARAM(Enabled, 0));
 }
 
 int TToolButton::GetDown() {
-  if (ToolBar && Live(*ToolBar) && Style == ToolButtonCheck)
+  if (ToolBar && HasLiveWindow(ToolBar->Control) && Style == ToolButtonCheck)
     Down = SendMessageW(ToolBar->Control.Handle, TB_ISBUTTONCHECKED, static_cast<WPARAM>(Id), 0) ? 1 : 0;
   return Down;
 }
 
 void TToolButton::SetDown(int value) {
   Down = value ? 1 : 0;
-  if (ToolBar && Live(*ToolBar) && Style == ToolButtonCheck)
+  if (ToolBar && HasLiveWindow(ToolBar->Control) && Style == ToolButtonCheck)
     SendMessageW(ToolBar->Control.Handle, TB_CHECKBUTTON, static_cast<WPARAM>(Id), MAKELPARAM(Down, 0));
 }
 
@@ -326,7 +313,7 @@ void TToolBar::SetImages(TImageList* value) {
 
 void TToolBar::SetDisabledImages(TImageList* value) {
   DisabledImages = value;
-  if (Live(*this)) {
+  if (HasLiveWindow(Control)) {
     SendMessageW(Control.Handle, TB_SETDISABLEDIMAGELIST, 0, reinterpret_cast<LPARAM>(value ? value->Handle : nullptr));
     InvalidateRect(Control.Handle, nullptr, TRUE);
   }

@@ -7,7 +7,6 @@ namespace brimlo {
 
 namespace {
 
-bool Live(const TTrackBar& bar) { return bar.Control.Handle && IsWindow(bar.Control.Handle); }
 
 void ApplyRange(TTrackBar& bar) {
   if (bar.Position < bar.Min) bar.Position = bar.Min;
@@ -67,7 +66,7 @@ void TTrackBar::SetMax(int value) {
 }
 
 int TTrackBar::GetPosition() {
-  if (Live(*this)) Position = static_cast<int>(SendMessageW(Control.Handle, TBM_GETPOS, 0, 0));
+  if (HasLiveWindow(Control)) Position = static_cast<int>(SendMessageW(Control.Handle, TBM_GETPOS, 0, 0));
   return Position;
 }
 

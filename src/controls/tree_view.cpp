@@ -13,29 +13,18 @@ namespace {
 const KindClass& Kind() { return ClassOf<TTreeView>(); }
 
 
-bool Live(const TTreeView& view) { return view.Control.Handle && IsWindow(view.Control.Handle); }
 
 LRESULT Send(const TTreeView& view, UINT msg, WPARAM wParam, LPARAM lParam) {
   return SendMessageW(view.Control.Handle, msg, wParam, lParam);
 }
 
-// Adding nodes, the view's hottest path, goes to the system's procedure
-// without the kind's own, which has nothing to do with it; marked as handled
-// by the view, the notifications it raises stay the view's own. A window of
-// another thread gets a real send.
-LRESULT SendDirect(const TTreeView& view, UINT msg, WPARAM wParam, LPARAM lParam) {
-  HWND hwnd = view.Control.Handle;
-  if (BoundControl(hwnd) != &view.Control) return SendMessageW(hwnd, msg, wParam, lParam);
-  HandlingWindow running(ThisThread(), hwnd);
-  return CallWindowProcW(Kind().BaseProc, hwnd, msg, wParam, lParam);
-}
 
 void SetStyleBits(TTreeView& view, DWORD mask, DWORD bits) {
   view.Control.SetStyle((view.Control.GetStyle() & ~mask) | bits);
 }
 
 HTREEITEM Next(const TTreeView& view, HTREEITEM node, WPARAM how) {
-  if (!Live(view)) return nullptr;
+  if (!HasLiveWindow(view.Control)) return nullptr;
   return reinterpret_cast<HTREEITEM>(Send(view, TVM_GETNEXTITEM, how, reinterpret_cast<LPARAM>(node)));
 }
 
@@ -44,22 +33,22 @@ TVITEMW Fields(const TTreeView& view, HTREEITEM node, UINT mask) {
   item.mask = mask | TVIF_HANDLE;
   item.hItem = node;
   item.stateMask = TVIS_STATEIMAGEMASK | TVIS_EXPANDED;
-  if (node && Live(view)) Send(view, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+  if (node && HasLiveWindow(view.Control)) Send(view, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
   return item;
 }
 
 void SetFields(TTreeView& view, TVITEMW& item) {
   item.mask |= TVIF_HANDLE;
-  if (item.hItem && Live(view)) Send(view, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+  if (item.hItem && HasLiveWindow(view.Control)) Send(view, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
 }
 
 HTREEITEM InsertNode(TTreeView& view, HTREEITEM parent, HTREEITEM after, const TVITEMW& fields) {
-  if (!Live(view)) return nullptr;
+  if (!HasLiveWindow(view.Control)) return nullptr;
   TVINSERTSTRUCTW insert{};
   insert.hParent = parent ? parent : TVI_ROOT;
   insert.hInsertAfter = after;
   insert.item = fields;
-  return reinterpret_cast<HTREEITEM>(SendDirect(view, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
+  return reinterpret_cast<HTREEITEM>(SendToBase(Kind(), view.Control, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
 }
 
 HTREEITEM InsertText(TTreeView& view, HTREEITEM parent, HTREEITEM after, const char* text) {
@@ -71,7 +60,7 @@ HTREEITEM InsertText(TTreeView& view, HTREEITEM parent, HTREEITEM after, const c
 }
 
 std::string NodeText(TTreeView& view, HTREEITEM node) {
-  if (!node || !Live(view)) return std::string();
+  if (!node || !HasLiveWindow(view.Control)) return std::string();
   std::wstring buffer(256, L'\0');
   for (;;) {
     TVITEMW item{};
@@ -225,7 +214,7 @@ void TTreeView::SetCheckboxes(int value) {
 }
 
 int TTreeView::GetReadOnly() {
-  if (Live(*this)) ReadOnly = (Control.GetStyle() & TVS_EDITLABELS) ? 0 : 1;
+  if (HasLiveWindow(Control)) ReadOnly = (Control.GetStyle() & TVS_EDITLABELS) ? 0 : 1;
   return ReadOnly;
 }
 
@@ -243,11 +232,11 @@ void TTreeView::SetImages(TImageList* value) {
 HTREEITEM TTreeView::GetSelected() { return Next(*this, nullptr, TVGN_CARET); }
 
 void TTreeView::SetSelected(HTREEITEM node) {
-  if (Live(*this)) Send(*this, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(node));
+  if (HasLiveWindow(Control)) Send(*this, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(node));
 }
 
 void TTreeView::EditText(HTREEITEM node) {
-  if (!node || !Live(*this) || GetReadOnly()) return;
+  if (!node || !HasLiveWindow(Control) || GetReadOnly()) return;
   SetFocus();
   Send(*this, TVM_EDITLABELW, 0, reinterpret_cast<LPARAM>(node));
 }
@@ -261,21 +250,21 @@ HTREEITEM TTreeNodes::AddFirst(HTREEITEM parent, const char* text) {
 }
 
 HTREEITEM TTreeNodes::Insert(HTREEITEM sibling, const char* text) {
-  if (!sibling || !Live(*View)) return nullptr;
+  if (!sibling || !HasLiveWindow(View->Control)) return nullptr;
   HTREEITEM previous = GetPrevSibling(sibling);
   return InsertText(*View, GetParent(sibling), previous ? previous : TVI_FIRST, text);
 }
 
 void TTreeNodes::Delete(HTREEITEM node) {
-  if (node && Live(*View)) Send(*View, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(node));
+  if (node && HasLiveWindow(View->Control)) Send(*View, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(node));
 }
 
 void TTreeNodes::Clear() {
-  if (Live(*View)) Send(*View, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
+  if (HasLiveWindow(View->Control)) Send(*View, TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
 }
 
 HTREEITEM TTreeNodes::Move(HTREEITEM node, HTREEITEM newParent, HTREEITEM before) {
-  if (!node || !Live(*View)) return nullptr;
+  if (!node || !HasLiveWindow(View->Control)) return nullptr;
   for (HTREEITEM up = newParent; up; up = GetParent(up))
     if (up == node) return nullptr;
   HTREEITEM after = TVI_LAST;
@@ -293,7 +282,7 @@ HTREEITEM TTreeNodes::Move(HTREEITEM node, HTREEITEM newParent, HTREEITEM before
   return copy;
 }
 
-int TTreeNodes::GetCount() { return Live(*View) ? static_cast<int>(Send(*View, TVM_GETCOUNT, 0, 0)) : 0; }
+int TTreeNodes::GetCount() { return HasLiveWindow(View->Control) ? static_cast<int>(Send(*View, TVM_GETCOUNT, 0, 0)) : 0; }
 
 std::string TTreeNodes::GetText(HTREEITEM node) { return NodeText(*View, node); }
 
@@ -389,11 +378,11 @@ int TTreeNodes::GetExpanded(HTREEITEM node) {
 }
 
 void TTreeNodes::Expand(HTREEITEM node, int all) {
-  if (Live(*View)) ExpandTree(*View, node, TVE_EXPAND, all != 0);
+  if (HasLiveWindow(View->Control)) ExpandTree(*View, node, TVE_EXPAND, all != 0);
 }
 
 void TTreeNodes::Collapse(HTREEITEM node, int all) {
-  if (Live(*View)) ExpandTree(*View, node, TVE_COLLAPSE, all != 0);
+  if (HasLiveWindow(View->Control)) ExpandTree(*View, node, TVE_COLLAPSE, all != 0);
 }
 
 void TTreeNodes::BeginUpdate() {

@@ -9,7 +9,6 @@ namespace brimlo {
 
 namespace {
 
-bool Live(const TUpDown& up) { return up.Control.Handle && IsWindow(up.Control.Handle); }
 
 void ApplyRange(TUpDown& up) {
   if (up.Position < up.Min) up.Position = up.Min;
@@ -105,7 +104,7 @@ void TUpDown::SetMax(int value) {
 }
 
 int TUpDown::GetPosition() {
-  if (Live(*this)) {
+  if (HasLiveWindow(Control)) {
     BOOL error = FALSE;
     const int position = static_cast<int>(SendMessageW(Control.Handle, UDM_GETPOS32, 0, reinterpret_cast<LPARAM>(&error)));
     if (!error) Position = position;

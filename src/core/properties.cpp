@@ -1,6 +1,7 @@
 // The common properties: store in the record, apply to the window when there
 // is one, and read back first what the window itself can change.
 #include "brimlo/core/control.h"
+#include "core/window_proc.h"
 #include "core/shared_gdi.h"
 #include "lists/report.h"
 #include "lists/wide_text.h"
@@ -13,9 +14,6 @@ constexpr UINT StyleChangeFlags =
     SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_NOOWNERZORDER;
 constexpr UINT StyleRedrawFlags = RDW_ERASE | RDW_INVALIDATE;
 
-// A window that the system has destroyed has nothing to read back: the
-// record then holds the only values left, for the next window to be made from.
-bool HasLiveWindow(const TControl& c) { return c.Handle && IsWindow(c.Handle); }
 
 // Shared by Style and ExStyle: nothing reaches the window unless the value
 // differs from the one the window has now.
@@ -30,6 +28,8 @@ void ApplyStyle(TControl& c, DWORD& field, int index, DWORD value) {
 }
 
 }  // namespace
+
+bool HasLiveWindow(const TControl& c) { return c.Handle && IsWindow(c.Handle); }
 
 DWORD TControl::GetExStyle() {
   if (HasLiveWindow(*this)) ExStyle = static_cast<DWORD>(GetWindowLongA(Handle, GWL_EXSTYLE));

@@ -8,6 +8,11 @@
 
 namespace brimlo {
 
+// Whether the control has a window that still exists. A window the system
+// has destroyed has nothing to read back: the record then holds the only
+// values left, for the next window to be made from.
+bool HasLiveWindow(const TControl& c);
+
 // One thread's window bookkeeping: the creation under way, the bound windows
 // and the procedures running. Every message reaches it once: each access to
 // a thread-local object is a call under mingw.
