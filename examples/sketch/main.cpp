@@ -37,7 +37,7 @@ COLORREF InkColour = RGB(0, 0, 0);
 int InkWidth = 3;
 bool Drawing = false;
 POINT Start{}, Last{};
-int Dpi = 96;  // of the form's monitor
+int Dpi = 96;  // of the form's monitor, for what the layout does not scale
 
 int Scaled(int pixelsAt96) { return MulDiv(pixelsAt96, Dpi, 96); }
 
@@ -240,15 +240,16 @@ void BuildMenu() {
   MainForm.MainMenu.Add(&PenMenu);
 }
 
+// In 96-dpi pixels: the form scales them for its monitor.
 void Place(TControl* control, int left, int top, int width, int height) {
-  control->SetLeft(Scaled(left));
-  control->SetTop(Scaled(top));
-  control->SetWidth(Scaled(width));
-  control->SetHeight(Scaled(height));
+  control->SetLeft(left);
+  control->SetTop(top);
+  control->SetWidth(width);
+  control->SetHeight(height);
 }
 
 void BuildTools() {
-  Tools.SetWidth(Scaled(124));
+  Tools.SetWidth(124);
   Tools.SetAlign(AlignLeft);
   Tools.SetBevelOuter(BevelNone);
   Tools.SetParent(MainForm.AsControl());
@@ -303,9 +304,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   BuildMenu();
   MainForm.OnDpiChanged = FormDpiChanged;
   MainForm.SetParent(nullptr);
-  // The tools are laid out for the DPI of the form's monitor; the form
-  // scales them itself when it moves to another one.
-  Dpi = MainForm.GetDpi();
+  // The tools are laid out in 96-dpi pixels, which the form scales for its
+  // monitor, also when it moves to another one; the eraser and the least
+  // height follow the same DPI here.
+  Dpi = MainForm.Dpi;
   OpenDialog.SetOwner(MainForm.AsControl());
   SaveDialog.SetOwner(MainForm.AsControl());
   ColourDialog.SetOwner(MainForm.AsControl());
@@ -315,8 +317,5 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   FitClientArea();
   MainForm.SetCenter(1);
   MainForm.SetVisible(1);
-  // Children of a hidden form count as hidden in its layout: align the tool
-  // panel now that they show.
-  MainForm.AsControl()->AlignChildren();
   return RunMessageLoop();
 }

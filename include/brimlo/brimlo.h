@@ -17,6 +17,7 @@
 #include "brimlo/controls/panel.h"
 #include "brimlo/controls/progress_bar.h"
 #include "brimlo/controls/radio_button.h"
+#include "brimlo/controls/splitter.h"
 #include "brimlo/controls/status_bar.h"
 #include "brimlo/controls/tool_bar.h"
 #include "brimlo/controls/track_bar.h"

@@ -28,7 +28,8 @@ const KindDescription RadioButtonKind{"TRadioButton", "Button", 0, 0, 0, Child |
                                       113, 17, COLOR_BTNFACE, Painted | KindAccessKey | KindRadioButton};
 const KindDescription GroupBoxKind{"TGroupBox", "Button", 0, 0, 0, Child | WS_CLIPCHILDREN | BS_GROUPBOX,
                                    WS_EX_CONTROLPARENT, 185, 105, COLOR_BTNFACE,
-                                   Painted | KindHoldsChildren | KindReflectsScrolls | KindAccessKey | KindLabelsNext};
+                                   Painted | KindHoldsChildren | KindReflectsScrolls | KindAccessKey | KindLabelsNext |
+                                       KindFramesChildren};
 const KindDescription ListBoxKind{"TListBox", "ListBox", 0, 0, 0,
                                   Child | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT,
                                   WS_EX_CLIENTEDGE, 121, 97, COLOR_WINDOW, Painted};
@@ -73,6 +74,10 @@ const KindDescription TrackBarKind{"TTrackBar", TRACKBAR_CLASSA, ICC_BAR_CLASSES
 const KindDescription UpDownKind{"TUpDown", UPDOWN_CLASSA, ICC_UPDOWN_CLASS, 0, 0,
                                  Child | UDS_SETBUDDYINT | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0, 17, 21, COLOR_BTNFACE,
                                  Painted | KindStepsAssociate};
+// A thin bar of its own class between two aligned controls; the arrow keys
+// move it while it has the focus.
+const KindDescription SplitterKind{"TSplitter", nullptr, 0, 0, 0, Child, 0, 5, 5, COLOR_BTNFACE,
+                                   KindTakesFont | KindWantsArrows};
 // An overlapped window clipping its siblings and children; its border style
 // changes the styles later.
 const KindDescription FormKind{"TForm", nullptr, 0, 0, COLOR_BTNFACE + 1, 0x06CF0000, WS_EX_CONTROLPARENT, 300, 250,

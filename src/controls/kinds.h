@@ -23,6 +23,7 @@ extern const KindDescription TrackBarKind;
 extern const KindDescription UpDownKind;
 extern const KindDescription ListViewKind;
 extern const KindDescription TreeViewKind;
+extern const KindDescription SplitterKind;
 extern const KindDescription FormKind;
 
 }  // namespace brimlo

@@ -2,6 +2,7 @@
 
 #include "controls/kinds.h"
 #include "controls/machinery.h"
+#include "core/layout.h"
 #include "lists/wide_text.h"
 
 #include <algorithm>
@@ -26,9 +27,11 @@ bool Handle(TLabel& label, WindowMessage& m) {
   if (m.msg != WM_CONTROL_CREATED && m.msg != WM_SETFONT) return false;
   CallBaseProc(ClassOf<TLabel>(), m);
   // A rebuilt font arrives here as well; the font the label was measured in
-  // (a new window gets it too) needs no second measure.
+  // (a new window gets it too) needs no second measure, unless the label
+  // was scaled for a DPI since: its size is its text's, not a design value.
   HFONT font = m.msg == WM_SETFONT ? reinterpret_cast<HFONT>(m.wParam) : label.Font.Handle;
-  if (font != label.MeasuredFont) label.AdjustSize();
+  const bool scaled = m.msg == WM_CONTROL_CREATED && label.Control.Layout && label.Control.Layout->Dpi;
+  if (font != label.MeasuredFont || scaled) label.AdjustSize();
   return true;
 }
 

@@ -147,6 +147,12 @@ LRESULT CALLBACK KindWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
         kind.Font.SetDpi(MulDiv(kind.Font.GetDpi(), static_cast<int>(wParam), static_cast<int>(lParam)));
       return 0;
     }
+    // A control's font left at the screen's DPI takes the DPI the control is
+    // laid out for: after a DPI change that is no longer the screen's.
+    if (msg == WM_CONTROL_CREATED && control->Parent) {
+      const int dpi = control->GetLayoutDpi();
+      if (kind.Font.Dpi == 0 && dpi > 0 && dpi != kind.Font.GetDpi()) kind.Font.SetDpi(dpi);
+    }
     answered = KindRule(ClassOf<Kind>(), m, *control, kind.Font, kind.Cursor.Handle);
   }
   if (!answered) {

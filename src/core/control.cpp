@@ -1,5 +1,6 @@
 #include "core/window_proc.h"
 
+#include "core/layout.h"
 #include "core/liveness.h"
 #include "core/shared_gdi.h"
 
@@ -62,6 +63,7 @@ void TControl::InitControl(const char* className, const char* baseClassName, con
   OwnsBrush = 0;
   HintSwitchedOff = 0;
   Tag = 0;
+  DropLayout(*this);
 }
 
 void TControl::DestroyControl() {
@@ -80,6 +82,7 @@ void TControl::DestroyControl() {
   if (OwnsBrush) Brush = nullptr;
   OwnsBrush = 0;
   Reserved.clear();
+  DropLayout(*this);
   Hint.clear();
   Text.clear();
   BaseClassName.clear();

@@ -2,6 +2,7 @@
 // its record, reparenting, z-order and the thin window-call wrappers.
 #include "core/window_proc.h"
 
+#include "core/layout.h"
 #include "core/liveness.h"
 #include "core/shared_gdi.h"
 #include "lists/report.h"
@@ -40,6 +41,9 @@ void TControl::SetParent(TControl* parent) {
     ::SetParent(Handle, ParentHandle);
     if (Parent) {
       Parent->AddChild(this);
+      MatchParentDpi(*this);
+      // An anchored control measures its distances in its new parent.
+      if (Align == AlignNone) GeometryChanged(*this);
       Parent->AlignChildren();
     }
     if (old != Parent) MoveTools(*this, old == nullptr);
@@ -53,8 +57,11 @@ void TControl::SetParent(TControl* parent) {
   if (Parent && Handle) {
     Parent->AddChild(this);
     // CreateHandle laid the parent out before the child joined it; an
-    // aligned child takes its place now.
-    if (Align != AlignNone) Parent->AlignChildren();
+    // aligned child takes its place now, an anchored one its distances.
+    if (Align != AlignNone)
+      Parent->AlignChildren();
+    else
+      GeometryChanged(*this);
   }
 }
 
@@ -66,6 +73,8 @@ void TControl::CreateHandle() {
   // The parent's window may have been made again, or destroyed, since
   // SetParent: a handle value kept from then could name anybody's window.
   if (Parent) ParentHandle = Parent->Handle;
+  // The window is made at the DPI its parent is laid out for.
+  MatchParentDpi(*this);
 
   InitCommonControlsOnce();
   HINSTANCE instance = GetModuleHandleA(nullptr);

@@ -53,6 +53,9 @@ enum KindTrait : unsigned {
   // Aligned to the bottom, it takes the parent's bottom edge before every
   // other control aligned there (a status bar).
   KindKeepsBottom = 1u << 17,
+  // Its frame and caption lie inside its client area: the layout keeps
+  // aligned children inside them (a group box).
+  KindFramesChildren = 1u << 18,
 };
 
 struct KindDescription {

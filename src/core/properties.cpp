@@ -1,6 +1,7 @@
 // The common properties: store in the record, apply to the window when there
 // is one, and read back first what the window itself can change.
 #include "brimlo/core/control.h"
+#include "core/layout.h"
 #include "core/window_proc.h"
 #include "core/shared_gdi.h"
 #include "lists/report.h"
@@ -65,25 +66,31 @@ void TControl::SetText(const char* value) {
 }
 
 // The geometry setters pass all four stored values, so each one also puts
-// back whatever moved the window by other means.
+// back whatever moved the window by other means. Sizes stay within the
+// constraints; an anchored control measures its distances again and an
+// aligned one is docked again.
 void TControl::SetLeft(int value) {
   Left = value;
   if (Handle) MoveWindow(Handle, Left, Top, Width, Height, TRUE);
+  GeometryChanged(*this);
 }
 
 void TControl::SetTop(int value) {
   Top = value;
   if (Handle) MoveWindow(Handle, Left, Top, Width, Height, TRUE);
+  GeometryChanged(*this);
 }
 
 void TControl::SetWidth(int value) {
-  Width = value;
+  Width = ConstrainWidth(*this, value);
   if (Handle) MoveWindow(Handle, Left, Top, Width, Height, TRUE);
+  GeometryChanged(*this);
 }
 
 void TControl::SetHeight(int value) {
-  Height = value;
+  Height = ConstrainHeight(*this, value);
   if (Handle) MoveWindow(Handle, Left, Top, Width, Height, TRUE);
+  GeometryChanged(*this);
 }
 
 int TControl::GetClientWidth() {
@@ -111,6 +118,8 @@ int TControl::GetVisible() {
 void TControl::SetVisible(int value) {
   Visible = value;
   if (Handle) ShowWindow(Handle, value ? SW_SHOW : SW_HIDE);
+  // A strip that appears or goes moves its neighbours.
+  if (Parent && Align >= AlignLeft && Align <= AlignClient) Parent->AlignChildren();
 }
 
 COLORREF TControl::GetColor() const {

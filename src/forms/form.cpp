@@ -5,6 +5,7 @@
 #include "brimlo/menus/shortcut.h"
 #include "controls/kinds.h"
 #include "controls/machinery.h"
+#include "core/layout.h"
 #include "core/liveness.h"
 
 namespace brimlo {
@@ -132,13 +133,8 @@ void TForm::SetAlphaBlendValue(int value) {
 }
 
 int TForm::GetDpi() {
-  // Looked up at run time: older systems (and some Wine versions) lack it.
-  using DpiForWindow = UINT(WINAPI*)(HWND);
-  static const DpiForWindow dpiForWindow = reinterpret_cast<DpiForWindow>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "GetDpiForWindow")));
   HWND window = Control.Handle && IsWindow(Control.Handle) ? Control.Handle : nullptr;
-  if (window && dpiForWindow)
-    if (UINT dpi = dpiForWindow(window)) return static_cast<int>(dpi);
+  if (int dpi = WindowDpi(window)) return dpi;
   HDC dc = GetDC(window);
   int dpi = dc ? GetDeviceCaps(dc, LOGPIXELSY) : 0;
   if (dc) ReleaseDC(window, dc);
@@ -147,6 +143,17 @@ int TForm::GetDpi() {
 
 void TForm::Close() {
   if (Control.Handle && IsWindow(Control.Handle)) SendMessageA(Control.Handle, WM_CLOSE, 0, 0);
+}
+
+void TForm::ScaleToDpi(int dpi) {
+  const int old = Dpi > 0 ? Dpi : Control.GetLayoutDpi();
+  if (dpi <= 0 || old <= 0 || dpi == old) return;
+  Font.SetDpi(MulDiv(Font.GetDpi(), dpi, old));
+  Canvas.Font.SetDpi(MulDiv(Canvas.Font.GetDpi(), dpi, old));
+  // The form's own values are at Dpi even when it never was scaled.
+  if (!Control.Layout || !Control.Layout->Dpi) LayoutOf(Control).Dpi = old;
+  Control.ScaleChildrenForDpi(dpi);
+  Dpi = dpi;
 }
 
 void TForm::SetActiveControl(TControl* control) {

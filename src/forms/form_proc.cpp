@@ -2,6 +2,7 @@
 // activation, painting, cursor, menus, modal results and the reflection of
 // child notifications.
 #include "controls/machinery.h"
+#include "core/layout.h"
 #include "core/liveness.h"
 #include "forms/form_input.h"
 #include "forms/modal.h"
@@ -185,39 +186,77 @@ void Command(TForm& form, WindowMessage& m) {
   }
 }
 
-// Scales the geometry of every descendant of parent by newDpi / oldDpi and
-// has each window's kind rebuild its font for it, parents before children.
-void ScaleChildren(TControl& parent, int newDpi, int oldDpi) {
-  // Indexes are checked again after every send: a control may leave the list
-  // while it handles the message.
-  for (int i = 0; i < parent.ChildCount; ++i) {
-    TControl* child = parent.Children[i];
-    child->Left = MulDiv(child->Left, newDpi, oldDpi);
-    child->Top = MulDiv(child->Top, newDpi, oldDpi);
-    child->Width = MulDiv(child->Width, newDpi, oldDpi);
-    child->Height = MulDiv(child->Height, newDpi, oldDpi);
-    if (child->Handle) {
-      MoveWindow(child->Handle, child->Left, child->Top, child->Width, child->Height, TRUE);
-      SendPrivate(child->Handle, WM_SCALE_DPI, static_cast<WPARAM>(newDpi), oldDpi);
-    }
-    if (i < parent.ChildCount && parent.Children[i] == child) ScaleChildren(*child, newDpi, oldDpi);
+// Whether the message being handled comes from the system itself: sent on
+// this thread (the system sends WM_DPICHANGED to the window's own thread),
+// not by another thread or program. Posted ones never get here from the
+// library's loops (IsFormMessage drops them).
+bool SentBySystem() { return (InSendMessageEx(nullptr) & (ISMEX_SEND | ISMEX_NOTIFY | ISMEX_CALLBACK)) == 0; }
+
+// The window was made: a form laid out at a design DPI is scaled to its
+// monitor's once, its client area included, so that what is on it keeps
+// its proportions; a form in real pixels is taken to be at that DPI.
+void StartAtDpi(TForm& form, HWND hwnd) {
+  const int dpi = form.Dpi;
+  if (dpi <= 0) return;
+  TControl& c = form.Control;
+  int from = c.Layout && c.Layout->Dpi ? c.Layout->Dpi : c.GetDesignDpi();
+  if (from <= 0) {
+    LayoutOf(c).Dpi = dpi;
+    return;
+  }
+  if (from == dpi) return;
+  RECT window{}, client{};
+  GetWindowRect(hwnd, &window);
+  GetClientRect(hwnd, &client);
+  for (TFont* font : {&form.Font, &form.Canvas.Font})
+    font->SetDpi(font->Dpi ? MulDiv(font->Dpi, dpi, from) : dpi);
+  ScaleTree(c, from, dpi, false);
+  const int width = ConstrainWidth(c, MulDiv(client.right, dpi, from) + (window.right - window.left) - client.right);
+  const int height =
+      ConstrainHeight(c, MulDiv(client.bottom, dpi, from) + (window.bottom - window.top) - client.bottom);
+  c.Width = width;
+  c.Height = height;
+  if (form.Center) {
+    form.SetCenter(1);
+  } else {
+    c.Left = MulDiv(c.Left, dpi, from);
+    c.Top = MulDiv(c.Top, dpi, from);
+    MoveWindow(hwnd, c.Left, c.Top, c.Width, c.Height, TRUE);
   }
 }
 
+// Anyone can send or post this message with anything in it. The form acts
+// only when the system says that the window's DPI changed, and reads the
+// suggested rectangle only from the system's own message.
 void DpiChanged(TForm& form, WindowMessage& m) {
-  const int newDpi = HIWORD(m.wParam);  // the Y axis's; both are the same
-  const int oldDpi = form.Dpi > 0 ? form.Dpi : newDpi;
-  if (newDpi <= 0) return Base(m);
-  form.Dpi = newDpi;
-  if (newDpi != oldDpi) {
-    form.Font.SetDpi(MulDiv(form.Font.GetDpi(), newDpi, oldDpi));
-    form.Canvas.Font.SetDpi(MulDiv(form.Canvas.Font.GetDpi(), newDpi, oldDpi));
-    ScaleChildren(form.Control, newDpi, oldDpi);
-  }
-  if (const RECT* r = reinterpret_cast<const RECT*>(m.lParam))
+  m.result = 0;
+  const bool fromSystem = SentBySystem();
+  const int asked = HIWORD(m.wParam);  // the Y axis's; both are the same
+  int dpi = WindowDpi(m.hwnd);
+  if (dpi <= 0 && fromSystem) dpi = asked;  // a system that cannot say
+  const int oldDpi = form.Dpi;
+  if (dpi <= 0 || dpi == oldDpi) return;
+  Watch alive(&form);
+  form.ScaleToDpi(dpi);
+  if (!alive.Alive()) return;
+  if (const RECT* r = reinterpret_cast<const RECT*>(m.lParam); r && fromSystem && asked == dpi)
     SetWindowPos(m.hwnd, nullptr, r->left, r->top, r->right - r->left, r->bottom - r->top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-  if (form.OnDpiChanged) form.OnDpiChanged(&form, oldDpi, newDpi);
+  if (form.OnDpiChanged) form.OnDpiChanged(&form, oldDpi, dpi);
+}
+
+// The frame the user drags stops at the form's constraints. The system
+// refuses to post this message and copies its structure for a send from
+// another program, so the pointer is always one to write to.
+void MinMaxInfo(TForm& form, WindowMessage& m) {
+  Base(m);
+  if (!form.Control.Layout || !m.lParam) return;
+  const TSizeConstraints& k = form.Control.Layout->Constraints;
+  MINMAXINFO& info = *reinterpret_cast<MINMAXINFO*>(m.lParam);
+  if (k.MinWidth > 0) info.ptMinTrackSize.x = k.MinWidth;
+  if (k.MinHeight > 0) info.ptMinTrackSize.y = k.MinHeight;
+  if (k.MaxWidth > 0) info.ptMaxTrackSize.x = info.ptMaxSize.x = k.MaxWidth;
+  if (k.MaxHeight > 0) info.ptMaxTrackSize.y = info.ptMaxSize.y = k.MaxHeight;
   m.result = 0;
 }
 
@@ -234,6 +273,7 @@ void HandleFormMessage(TForm& form, WindowMessage& m) {
       form.MainMenu.SetWindow(m.hwnd);
       form.PopupMenu.Window = m.hwnd;
       form.Dpi = form.GetDpi();
+      StartAtDpi(form, m.hwnd);
       form.UpdateSystemMenu();
       if (form.OnCreate) form.OnCreate(&form);
       m.result = 0;
@@ -307,6 +347,9 @@ void HandleFormMessage(TForm& form, WindowMessage& m) {
       return;
     case WM_DPICHANGED:
       DpiChanged(form, m);
+      return;
+    case WM_GETMINMAXINFO:
+      MinMaxInfo(form, m);
       return;
     default:
       HandleFormInput(form, m);

@@ -355,6 +355,9 @@ bool Typed(TForm& form, WPARAM unit) {
 
 bool IsFormMessage(MSG& msg) {
   UINT m = msg.message;
+  // The system sends it; a posted one is forged, and its pointer is never
+  // read.
+  if (m == WM_DPICHANGED) return FormOf(msg.hwnd) != nullptr;
   if (m != WM_KEYDOWN && m != WM_SYSKEYDOWN && m != WM_CHAR && m != WM_SYSCHAR) return false;
   TForm* form = FormOf(msg.hwnd);
   if (!form || !IsWindowEnabled(form->Control.Handle)) return false;

@@ -223,9 +223,9 @@ TEST(Bars, ToolBarButtonsAsTheSystemReportsThemAndAsTheUserClicksThem) {
   EXPECT_EQ(app.tools.GetButtonCount(), 6);
 }
 
-// At 144 dpi (a forged WM_DPICHANGED, as Wine's one screen never changes):
-// the bars take the heights of their larger fonts, the pages the area
-// below the larger tabs, and the layout holds around them.
+// At 144 dpi (ScaleToDpi and the new rectangle, as Wine's one screen never
+// changes DPI): the bars take the heights of their larger fonts, the pages
+// the area below the larger tabs, and the layout holds around them.
 TEST(Bars, FollowTheFormToAnotherDpi) {
   App app;
   app.status.SetSimplePanel(1);
@@ -238,7 +238,12 @@ TEST(Bars, FollowTheFormToAnotherDpi) {
   GetWindowRect(form, &window);
   RECT suggested{window.left, window.top, window.left + (window.right - window.left) * 3 / 2,
                  window.top + (window.bottom - window.top) * 3 / 2};
-  SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+  // What a real WM_DPICHANGED does (the form takes one only from the system,
+  // and Wine's screen never changes DPI): the scaling, then the system's
+  // rectangle.
+  app.form.ScaleToDpi(144);
+  SetWindowPos(form, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
   PumpForms([] { return false; }, 50);
 
   EXPECT_GT(app.status.GetHeight(), statusHeight);

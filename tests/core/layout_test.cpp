@@ -130,17 +130,16 @@ TEST(AlignChildren, NothingIsClampedAndWindowlessChildrenAreStored) {
   for (TControl* c : {&top, &bottom, &left, &hidden}) form.Control.RemoveChild(c);
 }
 
-TEST(AlignChildren, EveryChildOfAHiddenParentCountsAsHidden) {
+// A child counts as hidden by its own visibility: the children of a form
+// that is not shown yet are in place when it shows.
+TEST(AlignChildren, ChildrenOfAHiddenParentAreLaidOutToo) {
   TTestWindow form(WS_POPUP, 300, 200);
   form.Control.SetParent(nullptr);
   ASSERT_FALSE(IsWindowVisible(form.Control.Handle));
   TTestButton b;
   b.Control.SetParent(&form.Control);
   b.Control.SetAlign(brimlo::AlignClient);
-  RECT r = RectInParent(b.Control.Handle);
-  EXPECT_EQ(r.left, 10);
-  EXPECT_EQ(r.right - r.left, 75);
-  EXPECT_EQ(b.Control.Visible, 0);
+  ExpectPlaced(b.Control, {0, 0, 300, 200});
   EXPECT_TRUE(GetWindowLongA(b.Control.Handle, GWL_STYLE) & WS_VISIBLE);
 }
 

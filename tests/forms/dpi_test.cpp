@@ -1,6 +1,7 @@
-// A form moved to a monitor of another DPI: the test sends WM_DPICHANGED as
-// the system does (new DPI in both halves of wParam, the suggested window
-// rectangle in lParam), since Wine's one virtual screen never changes DPI.
+// A form laid out for another DPI. Wine's one virtual screen never changes
+// DPI, so the scaling is driven through ScaleToDpi, which a real
+// WM_DPICHANGED runs too; a WM_DPICHANGED that the system did not send (here
+// the test's own) changes nothing.
 #include "form_events.h"
 
 #include "brimlo/controls/button.h"
@@ -49,14 +50,12 @@ TEST(Dpi, FormAnswersItsMonitorsDpi) {
   EXPECT_EQ(form.Dpi, expected);
 }
 
-// To 1.5 times the DPI and back: the suggested rectangle is taken, every
-// descendant's geometry and every font follow, points stay points.
+// To 1.5 times the DPI and back: every descendant's geometry and every
+// font follow, points stay points, the form's window stays.
 TEST(Dpi, ChangeScalesTheFormsChildrenAndFonts) {
   TForm form;
   TTestWindow panel(WS_CHILD | WS_VISIBLE, 200, 100);
   TButton button;
-  form.OnDpiChanged = RecordDpiChange;
-  g_dpiCall = DpiCall{};
   form.SetParent(nullptr);
   panel.Control.SetLeft(20);
   panel.Control.SetTop(10);
@@ -72,17 +71,15 @@ TEST(Dpi, ChangeScalesTheFormsChildrenAndFonts) {
   const int formFont = FontHeight(form.Font.Handle);
   const int canvasFont = FontHeight(form.Canvas.Font.Handle);
   ASSERT_LT(buttonFont, 0);
+  RECT window{};
+  GetWindowRect(form.GetHandle(), &window);
 
   const int up = base * 3 / 2;
-  RECT suggested{30, 40, 30 + 450, 40 + 375};
-  SendMessageA(form.GetHandle(), WM_DPICHANGED, MAKEWPARAM(up, up), reinterpret_cast<LPARAM>(&suggested));
+  form.ScaleToDpi(up);
+  EXPECT_EQ(form.Dpi, up);
   RECT now{};
   GetWindowRect(form.GetHandle(), &now);
-  EXPECT_TRUE(EqualRect(&now, &suggested));
-  EXPECT_EQ(form.Dpi, up);
-  EXPECT_EQ(g_dpiCall.calls, 1);
-  EXPECT_EQ(g_dpiCall.oldDpi, base);
-  EXPECT_EQ(g_dpiCall.newDpi, up);
+  EXPECT_TRUE(EqualRect(&now, &window));
 
   RECT p = RectInParent(panel.Control.Handle);
   EXPECT_EQ(p.left, 30);
@@ -105,30 +102,32 @@ TEST(Dpi, ChangeScalesTheFormsChildrenAndFonts) {
   EXPECT_EQ(button.Font.GetSize(), 8);
   EXPECT_EQ(button.Font.GetDpi(), up);
 
-  RECT back{30, 40, 30 + 300, 40 + 250};
-  SendMessageA(form.GetHandle(), WM_DPICHANGED, MAKEWPARAM(base, base), reinterpret_cast<LPARAM>(&back));
+  form.ScaleToDpi(base);
   b = RectInParent(button.GetHandle());
   EXPECT_EQ(b.left, 8);
   EXPECT_EQ(b.top, 6);
   EXPECT_EQ(b.right - b.left, 80);
   EXPECT_EQ(b.bottom - b.top, 26);
   EXPECT_EQ(FontHeight(FontOfWindow(button.GetHandle())), buttonFont);
-  EXPECT_EQ(g_dpiCall.calls, 2);
-  EXPECT_EQ(g_dpiCall.oldDpi, up);
 }
 
-// A message without a rectangle or with DPI 0 moves nothing and crashes nothing.
-TEST(Dpi, MalformedChangesAreHarmless) {
+// The window's DPI did not change, so a WM_DPICHANGED saying otherwise
+// (sent by the test, not the system) moves nothing, reads no rectangle and
+// raises no event; nor does one without a rectangle or with DPI 0.
+TEST(Dpi, ChangesTheSystemDidNotMakeAreIgnored) {
   TForm form;
   TButton button;
+  form.OnDpiChanged = RecordDpiChange;
+  g_dpiCall = DpiCall{};
   form.SetParent(nullptr);
   button.SetParent(form.AsControl());
   const int base = form.Dpi;
+  RECT suggested{30, 40, 30 + 450, 40 + 375};
+  SendMessageA(form.GetHandle(), WM_DPICHANGED, MAKEWPARAM(base * 2, base * 2), reinterpret_cast<LPARAM>(&suggested));
+  SendMessageA(form.GetHandle(), WM_DPICHANGED, MAKEWPARAM(base * 2, base * 2), 0x1234);
   SendMessageA(form.GetHandle(), WM_DPICHANGED, 0, 0);
   EXPECT_EQ(form.Dpi, base);
   EXPECT_EQ(button.GetWidth(), 75);
-  SendMessageA(form.GetHandle(), WM_DPICHANGED, MAKEWPARAM(base * 2, base * 2), 0);
-  EXPECT_EQ(form.Dpi, base * 2);
-  EXPECT_EQ(button.GetWidth(), 150);
-  EXPECT_EQ(form.GetWidth(), 300);  // no rectangle: the window stays
+  EXPECT_EQ(form.GetWidth(), 300);
+  EXPECT_EQ(g_dpiCall.calls, 0);
 }

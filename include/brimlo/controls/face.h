@@ -69,6 +69,17 @@ struct ControlFace {
   // AlignClient).
   int GetAlign() const { return Self().Control.GetAlign(); }
   void SetAlign(int value) { Self().Control.SetAlign(value); }
+  // The edges of the parent a control with Align none keeps its distances
+  // to (the Anchor constants combined); see TControl::SetAnchors.
+  int GetAnchors() const { return Self().Control.GetAnchors(); }
+  void SetAnchors(int value) { Self().Control.SetAnchors(value); }
+  // The space kept free around the control when it is aligned.
+  TSpacing GetMargins() const { return Self().Control.GetMargins(); }
+  void SetMargins(const TSpacing& value) { Self().Control.SetMargins(value); }
+  // The least and greatest width and height (0: none), held by every change
+  // of size.
+  TSizeConstraints GetConstraints() const { return Self().Control.GetConstraints(); }
+  void SetConstraints(const TSizeConstraints& value) { Self().Control.SetConstraints(value); }
   // Whether the control takes input: 0 or 1.
   int GetEnabled() const { return Self().Control.GetEnabled(); }
   void SetEnabled(int value) { Self().Control.SetEnabled(value); }

@@ -1,8 +1,8 @@
 // The group box: a superclass of the system "Button" (BS_GROUPBOX) that draws
 // a frame with its Caption and holds children. Children given the group box
-// as their parent lie inside it; place them below the caption (Top 16 or
-// more), since Align uses the whole client area, frame included. Their
-// notifications come back to them as on a form. It takes no focus; its
+// as their parent lie inside it; aligned ones stay inside the frame and
+// below the caption (measured in the box's font), then inside the Padding.
+// Their notifications come back to them as on a form. It takes no focus; its
 // access key focuses the first control inside it.
 #pragma once
 
@@ -29,6 +29,11 @@ struct TGroupBox : ControlFace<TGroupBox> {
   ~TGroupBox();
   TGroupBox(const TGroupBox&) = delete;
   TGroupBox& operator=(const TGroupBox&) = delete;
+
+  // Kept free inside the client area by the aligned children (inside
+  // the frame and below the caption, which come first).
+  TSpacing GetPadding() const { return Control.GetPadding(); }
+  void SetPadding(const TSpacing& value) { Control.SetPadding(value); }
 };
 
 }  // namespace brimlo

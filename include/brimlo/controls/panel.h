@@ -38,6 +38,10 @@ struct TPanel : ControlFace<TPanel> {
   TPanel(const TPanel&) = delete;
   TPanel& operator=(const TPanel&) = delete;
 
+  // Kept free inside the client area by the aligned children.
+  TSpacing GetPadding() const { return Control.GetPadding(); }
+  void SetPadding(const TSpacing& value) { Control.SetPadding(value); }
+
   // Each bevel is one pixel wide; values other than the three act as
   // BevelNone. The panel repaints at once.
   int GetBevelOuter() const { return BevelOuter; }

@@ -19,6 +19,37 @@ constexpr int AlignTop = 3;
 constexpr int AlignBottom = 4;
 constexpr int AlignClient = 5;
 
+// Anchors: the edges of its parent's client area that a control with Align
+// none keeps its distance to when the parent changes size. Both edges of an
+// axis: it stretches; one: it moves with that edge; neither: it keeps its
+// relative centre on that axis.
+constexpr int AnchorLeft = 1;
+constexpr int AnchorTop = 2;
+constexpr int AnchorRight = 4;
+constexpr int AnchorBottom = 8;
+// The anchors of a new control: left and top, so that it stays put.
+constexpr int AnchorsDefault = AnchorLeft | AnchorTop;
+
+// Space on each side, in pixels: a control's Margins, a container's Padding.
+struct TSpacing {
+  int Left = 0;    // pixels at the left edge
+  int Top = 0;     // pixels at the top edge
+  int Right = 0;   // pixels at the right edge
+  int Bottom = 0;  // pixels at the bottom edge
+};
+
+// Size limits in pixels; 0 for none.
+struct TSizeConstraints {
+  int MinWidth = 0;   // the least width; 0 for none
+  int MinHeight = 0;  // the least height; 0 for none
+  int MaxWidth = 0;   // the greatest width; 0 for none
+  int MaxHeight = 0;  // the greatest height; 0 for none
+};
+
+// The layout values most controls never change (anchors, margins, padding,
+// constraints, the DPI bookkeeping), kept apart from the record.
+struct TLayoutState;
+
 // A tool's record, TOOLINFO without its reserved trailing pointer: 44 bytes
 // on 32-bit Windows, 64 on 64-bit. lpszText points at the control's Hint
 // bytes; the library hands the tool to the tooltip as TOOLINFOW, with the
@@ -92,6 +123,10 @@ struct TControl {
   int HintSwitchedOff = 0;
   // The application's own value; the library never reads it.
   intptr_t Tag = 0;
+  // Made on the first change of a layout value from its default (and when
+  // the control is scaled for a DPI other than its design DPI); null until
+  // then, owned.
+  TLayoutState* Layout = nullptr;
 
   // InitControl.
   TControl(const char* className, const char* baseClassName, const char* text, int left, int top,
@@ -222,11 +257,48 @@ struct TControl {
   int GetMouseCapture() const;
   void SetMouseCapture(int value);
 
-  // Docking layout.
+  // Layout. AlignChildren is the one pass that places the children after
+  // a change: the aligned ones docked within the padding (their margins
+  // kept), then the anchored ones, every size within its constraints, all
+  // windows moved together. It runs when the control's client area changes
+  // size and when an aligned child is added, shown or given new geometry.
   int GetAlign() const { return Align; }
   void SetAlign(int value);
   // Lays out the children by their Align in the client area.
   void AlignChildren();
+  // The Anchor constants combined; AnchorsDefault (left and top) keeps the
+  // control where it is. Setting them, or the geometry of an anchored
+  // control, takes the distances from the parent's current client area.
+  int GetAnchors() const;
+  void SetAnchors(int value);
+  // Kept free around the control when it is aligned: from its neighbours and
+  // from the edges of the area its parent aligns in.
+  TSpacing GetMargins() const;
+  void SetMargins(const TSpacing& value);
+  // Kept free inside a container's client area by its aligned children (a
+  // group box adds its frame and caption to it).
+  TSpacing GetPadding() const;
+  void SetPadding(const TSpacing& value);
+  // Held by the setters, by alignment and anchors and, for a form, by the
+  // frame the user drags. Setting them applies them at once.
+  TSizeConstraints GetConstraints() const;
+  void SetConstraints(const TSizeConstraints& value);
+  // The DPI this control's geometry, margins, padding and constraints are
+  // in now: its own after it was scaled, else its parent's, else (a
+  // top-level control) its design DPI; 0 when it has none (real pixels of a
+  // window not made yet).
+  int GetLayoutDpi() const;
+  // Of a top-level control: the DPI its values and those of everything on it
+  // are given in until its window is made (96, the default), or 0 for real
+  // pixels, never scaled to the first DPI.
+  int GetDesignDpi() const;
+  void SetDesignDpi(int value);
+  // Scales the layout values of every control under this one, and this
+  // one's own apart from its position and size, from its layout DPI to dpi,
+  // each from the values it had at the last DPI it was given (never from
+  // rounded results, so any sequence of DPIs returns to the same pixels),
+  // and asks each window to rebuild its font. The children's windows follow.
+  void ScaleChildrenForDpi(int dpi);
 
   // Tooltip. A windowed control with a non-empty Hint has a tool in the one
   // tooltip window of its top-level control (made for the first such hint);

@@ -64,7 +64,8 @@ struct TForm : ControlFace<TForm> {
   // gives the focus to nothing.
   HWND LastFocus = nullptr;
   // The DPI the form and its children are laid out for: its monitor's when
-  // the window was made, then the one of each WM_DPICHANGED.
+  // the window was made, then the one of each real DPI change (and of
+  // ScaleToDpi).
   int Dpi;
 
   // Once the form's window is made.
@@ -113,7 +114,8 @@ struct TForm : ControlFace<TForm> {
   void (*OnKeyDown)(TForm* form, WORD key, int keyCode);
   // On WM_KEYUP for the form's own window: the virtual key, twice.
   void (*OnKeyUp)(TForm* form, WORD key, int keyCode);
-  // After WM_DPICHANGED moved and scaled the form (see GetDpi).
+  // After a real DPI change (WM_DPICHANGED) scaled and moved the form (see
+  // GetDpi); not after ScaleToDpi.
   void (*OnDpiChanged)(TForm* form, int oldDpi, int newDpi);
   // Every character typed on the form, into any of its controls (an edit,
   // the field of a combo box) or the form itself, whole, as text in the
@@ -179,12 +181,41 @@ struct TForm : ControlFace<TForm> {
   void SetActiveControl(TControl* control);
   // The DPI of the form's monitor: GetDpiForWindow where the system has it
   // (Windows 10 1607 and later), else the window's LOGPIXELSY; the screen's
-  // without a window. On WM_DPICHANGED the form takes the suggested
-  // rectangle, scales the position and size of every descendant and every
-  // font (the form's, its canvas's and each kind's: TFont::Dpi) by the new DPI over Dpi,
-  // stores the new one in Dpi and raises OnDpiChanged.
+  // without a window.
+  //
+  // When the window is made, a form whose DesignDpi (96 unless set) differs
+  // from its monitor's DPI is scaled to that DPI once: the position and
+  // client area of the form, the position, size, margins, padding, anchors
+  // and constraints of every control on it, the padding and constraints of
+  // the form, and every font left at the screen's DPI (TFont::Dpi 0) or
+  // given one. A control that gets its window later is scaled the same way
+  // when it is new (its values are still at the design DPI) and its font
+  // takes the form's Dpi. With DesignDpi 0 everything stays as given, in
+  // real pixels.
+  //
+  // On WM_DPICHANGED the form asks the system for the window's DPI and
+  // acts only when that differs from Dpi (a message with another DPI, or
+  // one posted or sent by another thread or program, changes nothing): it
+  // scales as ScaleToDpi does, takes the suggested rectangle only when the
+  // system itself sent the message, and raises OnDpiChanged.
   int GetDpi();
-
+  // Scales every control on the form, the form's padding and constraints
+  // and its fonts from Dpi to dpi, as a real DPI change does, leaving the
+  // form's window as it is; Dpi reads dpi afterwards. Each value is scaled
+  // from what it was at the DPI it was last given (a setter's value, or the
+  // design value), so any sequence of DPIs that comes back gives back the
+  // same pixels. Nothing for dpi <= 0 or dpi == Dpi.
+  void ScaleToDpi(int dpi);
+  // The DPI the form and everything on it are laid out in before the window
+  // is made: 96 (the default) or any other; 0 lays out in real pixels,
+  // never scaled to the monitor's DPI. Set it before the window is made.
+  int GetDesignDpi() const { return Control.GetDesignDpi(); }
+  void SetDesignDpi(int value) { Control.SetDesignDpi(value); }
+  // Kept free inside the client area by the aligned controls. (The form's
+  // Constraints, from the face, limit its window's size, also while the
+  // user drags the frame: WM_GETMINMAXINFO.)
+  TSpacing GetPadding() const { return Control.GetPadding(); }
+  void SetPadding(const TSpacing& value) { Control.SetPadding(value); }
 
   // Cuts the system menu and drops the big icon for border style 2; gives
   // every other style the form's icon. Nothing without a window.

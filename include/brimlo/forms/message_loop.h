@@ -42,7 +42,9 @@ namespace brimlo {
 //   presses that push button, focuses and clicks that check box or radio
 //   button, or focuses the next control after that label or first control
 //   inside that group box. With Alt and no matching caption the key goes on
-//   to the menu bar.
+//   to the menu bar;
+// - a posted WM_DPICHANGED to a form is dropped (true): only the system
+//   sends it, and the pointer of a forged one is never read.
 bool IsFormMessage(MSG& msg);
 
 // Gets and dispatches the thread's messages with the W functions
