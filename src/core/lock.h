@@ -7,27 +7,16 @@
 
 namespace brimlo {
 
-// Holds the lock for its scope: exclusive, or shared when asked.
+// Holds the lock, exclusively, for its scope.
 class Hold {
  public:
-  explicit Hold(SRWLOCK& lock, bool shared = false) : Lock(lock), Shared(shared) {
-    if (Shared)
-      AcquireSRWLockShared(&Lock);
-    else
-      AcquireSRWLockExclusive(&Lock);
-  }
-  ~Hold() {
-    if (Shared)
-      ReleaseSRWLockShared(&Lock);
-    else
-      ReleaseSRWLockExclusive(&Lock);
-  }
+  explicit Hold(SRWLOCK& lock) : Lock(lock) { AcquireSRWLockExclusive(&Lock); }
+  ~Hold() { ReleaseSRWLockExclusive(&Lock); }
   Hold(const Hold&) = delete;
   Hold& operator=(const Hold&) = delete;
 
  private:
   SRWLOCK& Lock;
-  bool Shared;
 };
 
 }  // namespace brimlo

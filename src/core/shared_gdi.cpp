@@ -122,9 +122,4 @@ void Unshare(HGDIOBJ object) {
   if (gone) DeleteObject(gone);
 }
 
-int SharedObjectCount() {
-  Hold hold(g_lock, true);
-  return g_table ? static_cast<int>(g_table->size()) : 0;
-}
-
 }  // namespace brimlo

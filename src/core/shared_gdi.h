@@ -19,7 +19,4 @@ HBRUSH ShareBrush(COLORREF color);
 // out, are ignored.
 void Unshare(HGDIOBJ object);
 
-// How many GDI objects the table holds now (for the library's own tests).
-int SharedObjectCount();
-
 }  // namespace brimlo

@@ -11,26 +11,13 @@ using brimlo::TControl;
 using testing_support::MessageSpy;
 using testing_support::TTestButton;
 using testing_support::PopupStyle;
+using testing_support::Box;
+using testing_support::ExpectPlaced;
 using testing_support::RectInParent;
 using testing_support::TTestWindow;
 
 namespace {
 
-struct Box {
-  int x, y, w, h;
-};
-
-void ExpectPlaced(TControl& c, const Box& want) {
-  RECT r = RectInParent(c.Handle);
-  EXPECT_EQ(r.left, want.x);
-  EXPECT_EQ(r.top, want.y);
-  EXPECT_EQ(r.right - r.left, want.w);
-  EXPECT_EQ(r.bottom - r.top, want.h);
-  EXPECT_EQ(c.Left, want.x);
-  EXPECT_EQ(c.Top, want.y);
-  EXPECT_EQ(c.Width, want.w);
-  EXPECT_EQ(c.Height, want.h);
-}
 
 struct ChildSetup {
   int align;

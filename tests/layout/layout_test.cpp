@@ -20,25 +20,12 @@
 #include "test_kinds.h"
 
 using namespace brimlo;
+using testing_support::Box;
+using testing_support::ExpectPlaced;
 using testing_support::RectInParent;
 
 namespace {
 
-struct Box {
-  int x, y, w, h;
-};
-
-void ExpectAt(const TControl& c, const Box& want) {
-  RECT r = RectInParent(c.Handle);
-  EXPECT_EQ(r.left, want.x);
-  EXPECT_EQ(r.top, want.y);
-  EXPECT_EQ(r.right - r.left, want.w);
-  EXPECT_EQ(r.bottom - r.top, want.h);
-  EXPECT_EQ(c.Left, want.x);
-  EXPECT_EQ(c.Top, want.y);
-  EXPECT_EQ(c.Width, want.w);
-  EXPECT_EQ(c.Height, want.h);
-}
 
 RECT ClientOf(HWND window) {
   RECT r{};
@@ -152,7 +139,7 @@ struct AnchoredButtons {
     RECT now = ClientOf(form);
     for (size_t i = 0; i < std::size(kAnchorCases); ++i) {
       SCOPED_TRACE(kAnchorCases[i].name);
-      ExpectAt(buttons[i].Control, Expected(kAnchorCases[i].anchors, w0, h0, now.right, now.bottom));
+      ExpectPlaced(buttons[i].Control, Expected(kAnchorCases[i].anchors, w0, h0, now.right, now.bottom));
     }
   }
 };
@@ -171,7 +158,7 @@ TEST(Anchors, FollowTheFormsSettersAndComeBack) {
   form.SetWidth(480);
   form.SetHeight(360);
   set.ExpectFor(start.right, start.bottom, form.GetHandle());
-  for (TButton& b : set.buttons) ExpectAt(b.Control, kAnchored);
+  for (TButton& b : set.buttons) ExpectPlaced(b.Control, kAnchored);
 }
 
 TEST(Anchors, FollowTheFrameTheMouseDragsWithinTheFormsConstraints) {
@@ -244,17 +231,17 @@ TEST(Margins, AlignedControlsKeepTheirMarginsInsideThePadding) {
   EXPECT_EQ(top.GetMargins().Right, 3);
   const RECT c = ClientOf(form.GetHandle());
   const int cw = c.right, ch = c.bottom;
-  ExpectAt(top.Control, {6, 8, cw - 16, 20});
-  ExpectAt(bottom.Control, {7, ch - 20, cw - 16, 10});
-  ExpectAt(left.Control, {8, 32, 30, ch - 54});
-  ExpectAt(right.Control, {cw - 47, 32, 40, ch - 54});
-  ExpectAt(client.Control, {39, 33, cw - 87, ch - 56});
+  ExpectPlaced(top.Control, {6, 8, cw - 16, 20});
+  ExpectPlaced(bottom.Control, {7, ch - 20, cw - 16, 10});
+  ExpectPlaced(left.Control, {8, 32, 30, ch - 54});
+  ExpectPlaced(right.Control, {cw - 47, 32, 40, ch - 54});
+  ExpectPlaced(client.Control, {39, 33, cw - 87, ch - 56});
 
   // A margin or a strip that changes lays the others out again.
   top.SetMargins({});
   bottom.SetVisible(0);
-  ExpectAt(top.Control, {5, 6, cw - 12, 20});
-  ExpectAt(client.Control, {39, 27, cw - 87, ch - 8 - 27 - 1});
+  ExpectPlaced(top.Control, {5, 6, cw - 12, 20});
+  ExpectPlaced(client.Control, {39, 27, cw - 87, ch - 8 - 27 - 1});
 }
 
 // What the user sees: a client-aligned child of a group box leaves the
@@ -486,11 +473,11 @@ struct DpiSet {
   }
   void ExpectDesign(const TForm& form) {
     EXPECT_EQ(form.Dpi, 96);
-    ExpectAt(edit.Control, {310, 40, 121, 21});
+    ExpectPlaced(edit.Control, {310, 40, 121, 21});
     EXPECT_EQ(side.GetMargins().Bottom, 7);
     EXPECT_EQ(side.GetConstraints().MinWidth, 50);
-    ExpectAt(side.Control, {4, 5, 90, ClientOf(form.Control.Handle).bottom - 12});
-    ExpectAt(corner.Control, {300, 250, 75, 25});
+    ExpectPlaced(side.Control, {4, 5, 90, ClientOf(form.Control.Handle).bottom - 12});
+    ExpectPlaced(corner.Control, {300, 250, 75, 25});
   }
 };
 
@@ -508,7 +495,7 @@ TEST(Dpi, AnySequenceOfDpisComesBackToTheSamePixels) {
       form.ScaleToDpi(dpi);
       EXPECT_EQ(form.Dpi, dpi);
       if (dpi == 144) {
-        ExpectAt(set.edit.Control, {465, 60, 182, 32});
+        ExpectPlaced(set.edit.Control, {465, 60, 182, 32});
         EXPECT_EQ(set.side.GetMargins().Left, 6);
         EXPECT_EQ(set.side.GetConstraints().MinWidth, 75);
         EXPECT_EQ(set.edit.Font.GetDpi(), 144);
@@ -578,7 +565,7 @@ TEST(Dpi, AControlAddedAfterAChangeStartsAtTheFormsDpi) {
     late.SetLeft(10);
     late.SetTop(20);
     late.SetParent(form.AsControl());
-    ExpectAt(late.Control, {15, 30, 113, 38});
+    ExpectPlaced(late.Control, {15, 30, 113, 38});
     EXPECT_EQ(late.Font.GetDpi(), 144);
     LOGFONTW lf{};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(late.GetHandle(), WM_GETFONT, 0, 0)), sizeof lf, &lf);
@@ -626,7 +613,7 @@ TEST(Dpi, TheWindowIsMadeAtTheDesignScaledToTheMonitor) {
   EXPECT_EQ(client.right, MulDiv(400 - frameWidth, 3, 2));
   EXPECT_EQ(client.bottom, MulDiv(300 - frameHeight, 3, 2));
   EXPECT_EQ(form.GetPadding().Left, 3);
-  ExpectAt(strip.Control, {9, 9, client.right - 18, 30});
+  ExpectPlaced(strip.Control, {9, 9, client.right - 18, 30});
   // The corner keeps its distances to the right and bottom edges, scaled.
   const RECT c = RectInParent(corner.GetHandle());
   EXPECT_NEAR(client.right - c.right, MulDiv(400 - frameWidth - 275, 3, 2), 1);

@@ -1,5 +1,7 @@
 #include "test_kinds.h"
 
+#include <gtest/gtest.h>
+
 namespace testing_support {
 
 using brimlo::WindowMessage;
@@ -68,6 +70,18 @@ RECT RectInParent(HWND child) {
   GetWindowRect(child, &r);
   MapWindowPoints(nullptr, GetAncestor(child, GA_PARENT), reinterpret_cast<POINT*>(&r), 2);
   return r;
+}
+
+void ExpectPlaced(const brimlo::TControl& c, const Box& want) {
+  RECT r = RectInParent(c.Handle);
+  EXPECT_EQ(r.left, want.x);
+  EXPECT_EQ(r.top, want.y);
+  EXPECT_EQ(r.right - r.left, want.w);
+  EXPECT_EQ(r.bottom - r.top, want.h);
+  EXPECT_EQ(c.Left, want.x);
+  EXPECT_EQ(c.Top, want.y);
+  EXPECT_EQ(c.Width, want.w);
+  EXPECT_EQ(c.Height, want.h);
 }
 
 ATOM RegisterTestWindowClass() {

@@ -54,6 +54,13 @@ constexpr DWORD PopupStyle = WS_POPUP | WS_VISIBLE;
 // The window's rectangle in its parent's client coordinates.
 RECT RectInParent(HWND child);
 
+// A place in the parent's client area: left, top, width, height.
+struct Box {
+  int x, y, w, h;
+};
+// Expects the control's window and its record both at want.
+void ExpectPlaced(const brimlo::TControl& c, const Box& want);
+
 ATOM RegisterTestWindowClass();
 ATOM RegisterTestButtonClass();
 
