@@ -49,7 +49,7 @@ void ShowFrame(HWND window, bool on) {
 // Shows the frame on every Default button under control (the top-level
 // control of a button), or hides it.
 void FrameDefaults(const TControl& control, bool on) {
-  for (TControl* child : control.Children) {
+  for (TControl* child : ChildrenOf(control)) {
     if (child->Handle && IsButtonWindow(child->Handle) && reinterpret_cast<TButton*>(child)->Default)
       ShowFrame(child->Handle, on);
     FrameDefaults(*child, on);

@@ -583,7 +583,7 @@ int TListItems::IndexOf(const char* text, int start) {
     if (start < 0 || start >= count) start = 0;
     for (int n = 0; n < count; ++n) {
       int i = (start + n) % count;
-      if (EqualsIgnoringCase((*Kept)[static_cast<size_t>(i)].Caption, StrOrEmpty(text))) return i;
+      if (EqualsIgnoringCase((*Kept)[static_cast<size_t>(i)].Caption.c_str(), StrOrEmpty(text))) return i;
     }
     return -1;
   }

@@ -134,10 +134,10 @@ LRESULT CALLBACK KindWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
     return 0;
   }
   if (IsPrivateMessage(msg) && !AcceptPrivate(hwnd, msg)) return 0;
-  if (control->IgnoreMouse & IsMouseMessage(msg)) return 0;
+  if (IgnoreMouseOf(*control) & IsMouseMessage(msg)) return 0;
   // The tooltip sees the mouse through the window's own procedure: a
   // subclass would cost every message of the window several system calls.
-  if (control->ToolInfo.uId && IsRelayedMouseMessage(msg)) RelayToToolTip(*control, m);
+  if (ToolIdOf(*control) && IsRelayedMouseMessage(msg)) RelayToToolTip(*control, m);
   HandlingWindow running(thread, hwnd);
   Kind& kind = *reinterpret_cast<Kind*>(control);
   bool answered = false;

@@ -54,7 +54,7 @@ RECT PageArea(const TPageControl& pages) {
 // destruction of their windows would forget (Visible reads 0 under a hidden
 // page: the window's own style tells).
 void KeepVisible(const TControl& parent, std::vector<std::pair<TControl*, int>>& out) {
-  for (TControl* child : parent.Children) {
+  for (TControl* child : ChildrenOf(parent)) {
     const int shown = child->Handle ? (GetWindowLongW(child->Handle, GWL_STYLE) & WS_VISIBLE) != 0 : child->Visible;
     out.emplace_back(child, shown);
     KeepVisible(*child, out);
@@ -215,7 +215,6 @@ void TTabSheet::SetPageControl(TPageControl* control) {
     for (const auto& kept : shown) kept.first->Visible = kept.second;
     old->Control.RemoveChild(&Control);
     Control.Parent = nullptr;
-    Control.ParentHandle = nullptr;
   }
   Control.Visible = 0;
   if (!control) return;

@@ -41,7 +41,7 @@ void TRadioButton::SetChecked(int value) {
   Checked = value ? 1 : 0;
   if (Control.Handle) SendMessageA(Control.Handle, BM_SETCHECK, Checked ? BST_CHECKED : BST_UNCHECKED, 0);
   if (!Checked || !Control.Parent) return;
-  for (TControl* sibling : Control.Parent->Children)
+  for (TControl* sibling : ChildrenOf(*Control.Parent))
     if (sibling != &Control && Has(sibling, KindRadioButton))
       reinterpret_cast<TRadioButton*>(sibling)->SetChecked(0);
 }

@@ -26,7 +26,7 @@ int MinOf(const TControl& c, bool horizontal, int floor) {
 // control takes.
 TControl* Opposite(const TControl& splitter) {
   if (!splitter.Parent) return nullptr;
-  for (TControl* c : splitter.Parent->Children)
+  for (TControl* c : ChildrenOf(*splitter.Parent))
     if (ShownSibling(c, AlignClient)) return c;
   return nullptr;
 }
@@ -135,11 +135,11 @@ TControl* TSplitter::GetResized() const {
   const int index = parent->IndexOfChild(&Control);
   if (index < 0) return nullptr;
   if (Control.Align == AlignRight) {
-    for (int i = index + 1; i < parent->ChildCount; ++i)
-      if (ShownSibling(parent->Children[i], AlignRight)) return parent->Children[i];
+    for (int i = index + 1; i < parent->GetChildCount(); ++i)
+      if (ShownSibling(parent->ChildAt(i), AlignRight)) return parent->ChildAt(i);
   } else if (Control.Align >= AlignLeft && Control.Align <= AlignBottom) {
     for (int i = index - 1; i >= 0; --i)
-      if (ShownSibling(parent->Children[i], Control.Align)) return parent->Children[i];
+      if (ShownSibling(parent->ChildAt(i), Control.Align)) return parent->ChildAt(i);
   }
   return nullptr;
 }

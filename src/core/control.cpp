@@ -1,5 +1,6 @@
 #include "core/window_proc.h"
 
+#include "core/control_extra.h"
 #include "core/layout.h"
 #include "core/liveness.h"
 #include "core/shared_gdi.h"
@@ -19,9 +20,46 @@ TControl::~TControl() {
 }
 
 TControl::TControl(const KindDescription& kind)
-    : TControl(kind.ClassName, kind.SystemClass, "", 0, 0, 0, 0, 0, 0, nullptr) {
+    : TControl(nullptr, nullptr, "", 0, 0, 0, 0, 0, 0, nullptr) {
   Kind = &kind;
 }
+
+namespace {
+// The record whose DestroyControl runs on this thread.
+thread_local const TControl* t_ending = nullptr;
+}  // namespace
+
+void KeepClientSize(TControl& control, HWND window) {
+  RECT r{};
+  if (&control == t_ending || !GetClientRect(window, &r)) return;
+  if (control.Extra || r.right || r.bottom) {
+    ExtraOf(control).ClientWidth = r.right;
+    control.Extra->ClientHeight = r.bottom;
+  }
+}
+
+TControlExtra& ExtraOf(TControl& control) {
+  if (!control.Extra) control.Extra = new TControlExtra;
+  return *control.Extra;
+}
+
+const std::vector<TControl*>& ChildrenOf(const TControl& control) {
+  static const std::vector<TControl*> none;
+  return control.Extra ? control.Extra->Children : none;
+}
+
+const char* ClassNameOf(const TControl& control) {
+  if (control.Kind) return control.Kind->ClassName;
+  return control.Extra ? control.Extra->ClassName.c_str() : "";
+}
+
+const char* BaseClassNameOf(const TControl& control) {
+  if (control.Kind) return StrOrEmpty(control.Kind->SystemClass);
+  return control.Extra ? control.Extra->BaseClassName.c_str() : "";
+}
+
+std::string TControl::GetClassName() const { return ClassNameOf(*this); }
+std::string TControl::GetBaseClassName() const { return BaseClassNameOf(*this); }
 
 void TControl::InitControl(const char* className, const char* baseClassName, const char* text,
                            int left, int top, int width, int height, DWORD style, DWORD exStyle,
@@ -31,8 +69,14 @@ void TControl::InitControl(const char* className, const char* baseClassName, con
   // The record is about to forget its tool and the tooltip it owns: neither
   // may outlive it in the tooltip or as a window.
   EndToolOfWindow(*this);
-  ClassName = std::move(cls);
-  BaseClassName = std::move(base);
+  delete Extra;
+  Extra = nullptr;
+  // A record without a kind keeps its names out of line; a kind's record
+  // (whose constructor comes here with none) reads them from its kind.
+  if (!cls.empty() || !base.empty()) {
+    ExtraOf(*this).ClassName = std::move(cls);
+    Extra->BaseClassName = std::move(base);
+  }
   Kind = nullptr;
   ExStyle = exStyle;
   Style = style;
@@ -42,116 +86,99 @@ void TControl::InitControl(const char* className, const char* baseClassName, con
   Top = top;
   Width = width;
   Height = height;
-  ClientWidth = ClientHeight = 0;
   Enabled = 1;
   Visible = (style & WS_VISIBLE) ? -1 : 0;
-  Handle = ParentHandle = nullptr;
+  Handle = nullptr;
   Parent = parent;
-  ChildCount = 0;
-  Children.clear();
-  Children.shrink_to_fit();
-  IgnoreMouse = 0;
   Brush = nullptr;
-  FrontIndex = 0;
-  ToolInfo = ToolInfo44{};
-  ToolTipHandle = nullptr;
-  Hint.clear();
-  ShowHint = 0;
-  MouseTarget = nullptr;
-  Reserved.clear();
   Id = 0;
   OwnsBrush = 0;
-  HintSwitchedOff = 0;
   Tag = 0;
   DropLayout(*this);
 }
 
 void TControl::DestroyControl() {
+  const TControl* const outer = t_ending;
+  t_ending = this;
   if (Handle && IsWindow(Handle)) DestroyWindow(Handle);
+  t_ending = outer;
   // The window's last message ended its tool and the tooltip it owned; this
   // ends them where no such message came (the window was not ours, or gone).
   EndToolOfWindow(*this);
   // No record may keep a pointer to this one once it is gone.
   if (Parent) Parent->RemoveChild(this);
-  for (TControl* child : Children)
+  for (TControl* child : ChildrenOf(*this))
     if (child->Parent == this) child->Parent = nullptr;
-  Children.clear();
-  Children.shrink_to_fit();
-  ChildCount = 0;
   if (OwnsBrush) Unshare(Brush);
   if (OwnsBrush) Brush = nullptr;
   OwnsBrush = 0;
-  Reserved.clear();
   DropLayout(*this);
-  Hint.clear();
+  delete Extra;
+  Extra = nullptr;
   Text.clear();
-  BaseClassName.clear();
-  ClassName.clear();
+  Text.shrink_to_fit();
 }
 
-bool EqualsIgnoringCase(const std::string& a, const char* b) {
+bool EqualsIgnoringCase(const char* a, const char* b) {
   size_t i = 0;
-  for (; i < a.size() && b[i]; ++i)
+  for (; a[i] && b[i]; ++i)
     if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
       return false;
-  return i == a.size() && !b[i];
+  return !a[i] && !b[i];
 }
 
-namespace {
-// Children keeps exactly ChildCount slots: every change builds the new array.
-void Replace(std::vector<TControl*>& children, std::vector<TControl*>&& next) {
-  next.shrink_to_fit();
-  children.swap(next);
-}
-}  // namespace
+int TControl::GetChildCount() const { return static_cast<int>(ChildrenOf(*this).size()); }
 
 int TControl::IndexOfChild(const TControl* child) const {
-  for (int i = 0; i < ChildCount; ++i)
-    if (Children[i] == child) return i;
+  const std::vector<TControl*>& children = ChildrenOf(*this);
+  for (size_t i = 0; i < children.size(); ++i)
+    if (children[i] == child) return static_cast<int>(i);
   return -1;
 }
 
 TControl* TControl::ChildAt(int index) const {
-  if (index < 0 || index >= ChildCount) return nullptr;
-  return Children[index];
+  const std::vector<TControl*>& children = ChildrenOf(*this);
+  if (index < 0 || static_cast<size_t>(index) >= children.size()) return nullptr;
+  return children[static_cast<size_t>(index)];
 }
 
 void TControl::AddChild(TControl* child) {
   if (IndexOfChild(child) >= 0) return;
-  std::vector<TControl*> next;
-  next.reserve(ChildCount + 1);
-  next.assign(Children.begin(), Children.end());
-  next.push_back(child);
-  Replace(Children, std::move(next));
-  ++ChildCount;
+  ExtraOf(*this).Children.push_back(child);
 }
 
 void TControl::InsertChild(int index, TControl* child) {
   if (IndexOfChild(child) >= 0) return;
-  if (index < 0 || index >= ChildCount) return;
-  std::vector<TControl*> next;
-  next.reserve(ChildCount + 1);
-  next.assign(Children.begin(), Children.begin() + index);
-  next.push_back(child);
-  next.insert(next.end(), Children.begin() + index, Children.end());
-  Replace(Children, std::move(next));
-  ++ChildCount;
+  if (index < 0 || index >= GetChildCount()) return;
+  std::vector<TControl*>& children = Extra->Children;
+  children.insert(children.begin() + index, child);
 }
 
 void TControl::RemoveChild(TControl* child) {
   int index = IndexOfChild(child);
   if (index < 0) return;
-  std::vector<TControl*> next;
-  next.reserve(ChildCount - 1);
-  next.assign(Children.begin(), Children.begin() + index);
-  next.insert(next.end(), Children.begin() + index + 1, Children.end());
-  Replace(Children, std::move(next));
-  --ChildCount;
+  std::vector<TControl*>& children = Extra->Children;
+  children.erase(children.begin() + index);
 }
 
+int TControl::GetIgnoreMouse() const { return IgnoreMouseOf(*this); }
+
 void TControl::SetIgnoreMouse(int value) {
-  IgnoreMouse = value;
-  for (int i = 0; i < ChildCount; ++i) Children[i]->SetIgnoreMouse(value);
+  // Clearing the lock of a control that never had one makes nothing.
+  if (value || Extra) ExtraOf(*this).IgnoreMouse = value;
+  for (size_t i = 0; i < ChildrenOf(*this).size(); ++i) Extra->Children[i]->SetIgnoreMouse(value);
+}
+
+TControl* TControl::GetMouseTarget() const { return Extra ? Extra->MouseTarget : nullptr; }
+
+void TControl::SetMouseTarget(TControl* value) {
+  if (value || Extra) ExtraOf(*this).MouseTarget = value;
+}
+
+int TControl::GetFrontIndex() const { return Extra ? Extra->FrontIndex : 0; }
+
+void TControl::SetFrontIndex(int value) {
+  if (value || Extra) ExtraOf(*this).FrontIndex = value;
 }
 
 }  // namespace brimlo

@@ -292,6 +292,7 @@ void WindowGone(TControl& control, HWND hwnd) {
   if (BoundControl(hwnd) == &control) Unbind(hwnd);
   EndToolOfWindow(control);
   if (control.Handle != hwnd) return;
+  KeepClientSize(control, hwnd);
   control.Handle = nullptr;
   // Nothing shows any more; DestroyHandle, which destroys the window only to
   // make a new one, keeps the value.
@@ -356,7 +357,7 @@ bool AcceptPrivate(HWND hwnd, UINT msg) {
 bool IsUnder(const TControl& root, const TControl* control) {
   if (!control) return false;
   if (control == &root) return true;
-  for (const TControl* child : root.Children)
+  for (const TControl* child : ChildrenOf(root))
     if (IsUnder(*child, control)) return true;
   return false;
 }

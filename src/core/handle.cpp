@@ -2,6 +2,7 @@
 // its record, reparenting, z-order and the thin window-call wrappers.
 #include "core/window_proc.h"
 
+#include "core/control_extra.h"
 #include "core/layout.h"
 #include "core/liveness.h"
 #include "core/shared_gdi.h"
@@ -25,20 +26,20 @@ void TControl::SetParent(TControl* parent) {
   Parent = parent;
   // Without a parent control there is no parent window either: the record
   // and the window must not disagree about where the control lives.
-  ParentHandle = parent ? parent->Handle : nullptr;
+  HWND parentHandle = GetParentHandle();
   // A control never stays listed under a parent it has left, windowed or not.
   if (old && old != Parent) old->RemoveChild(this);
 
   // The system refuses a child window without a parent window: the child
   // waits in its parent's list, and the parent's CreateHandle makes it.
-  if (Parent && !ParentHandle && (Style & WS_CHILD)) {
+  if (Parent && !parentHandle && (Style & WS_CHILD)) {
     DestroyHandle();
     Parent->AddChild(this);
     return;
   }
 
   if (Handle) {
-    ::SetParent(Handle, ParentHandle);
+    ::SetParent(Handle, parentHandle);
     if (Parent) {
       Parent->AddChild(this);
       MatchParentDpi(*this);
@@ -66,22 +67,23 @@ void TControl::SetParent(TControl* parent) {
 }
 
 void TControl::CreateHandle() {
-  if (ClassName.empty()) return;
+  const char* const className = ClassNameOf(*this);
+  if (!*className) return;
   // A live window stays the control's one window; a second would be orphaned
   // while still bound to this record.
   if (Handle && IsWindow(Handle)) return;
-  // The parent's window may have been made again, or destroyed, since
-  // SetParent: a handle value kept from then could name anybody's window.
-  if (Parent) ParentHandle = Parent->Handle;
+  // The parent's window as it is now: it may have been made again, or
+  // destroyed, since SetParent.
+  HWND parentHandle = GetParentHandle();
   // The window is made at the DPI its parent is laid out for.
   MatchParentDpi(*this);
 
   InitCommonControlsOnce();
   HINSTANCE instance = GetModuleHandleA(nullptr);
-  const std::wstring className = WideFromAnsi(ClassName.c_str()), text = WideFromAnsi(Text.c_str());
+  const std::wstring wideClass = WideFromAnsi(className), text = WideFromAnsi(Text.c_str());
   // A failed creation leaves Id as it was.
-  const int id = Id ? Id : (Parent ? Parent->ChildCount : 0) + FirstAutomaticId;
-  const bool mdiClient = EqualsIgnoringCase(BaseClassName, "MDICLIENT");
+  const int id = Id ? Id : (Parent ? Parent->GetChildCount() : 0) + FirstAutomaticId;
+  const bool mdiClient = EqualsIgnoringCase(BaseClassNameOf(*this), "MDICLIENT");
   // A child window takes its id at creation; setting it afterwards would be
   // one more trip to the window server.
   const bool idAtCreation = (Style & WS_CHILD) && !mdiClient;
@@ -90,12 +92,12 @@ void TControl::CreateHandle() {
     CLIENTCREATESTRUCT ccs{};
     ccs.hWindowMenu = nullptr;
     ccs.idFirstChild = MdiFirstChildId;
-    Handle = CreateWindowExW(ExStyle, className.c_str(), text.c_str(), Style, Left, Top, Width, Height,
-                             ParentHandle, reinterpret_cast<HMENU>(MdiClientId), instance, &ccs);
+    Handle = CreateWindowExW(ExStyle, wideClass.c_str(), text.c_str(), Style, Left, Top, Width, Height,
+                             parentHandle, reinterpret_cast<HMENU>(MdiClientId), instance, &ccs);
   } else {
     HMENU menu = idAtCreation ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)) : nullptr;
-    Handle = CreateWindowExW(ExStyle, className.c_str(), text.c_str(), Style, Left, Top, Width, Height,
-                             ParentHandle, menu, instance, nullptr);
+    Handle = CreateWindowExW(ExStyle, wideClass.c_str(), text.c_str(), Style, Left, Top, Width, Height,
+                             parentHandle, menu, instance, nullptr);
   }
   const DWORD error = GetLastError();
   PendingCreation = nullptr;
@@ -122,10 +124,9 @@ void TControl::CreateHandle() {
 
   // The children that waited for this window get theirs; so do those whose
   // windows went with this control's previous one.
-  for (int i = 0; i < ChildCount && alive.Alive() && Handle; ++i) {
-    TControl* child = Children[i];
+  for (int i = 0; alive.Alive() && Handle && i < GetChildCount(); ++i) {
+    TControl* child = ChildAt(i);
     if (child->Handle) continue;
-    child->ParentHandle = Handle;
     child->CreateHandle();
   }
 }
@@ -163,20 +164,21 @@ void TControl::SetFocus() {
 
 void TControl::BringToFront() {
   if (!Handle) return;
-  if (Parent) FrontIndex = Parent->IndexOfChild(this);
+  if (Parent) SetFrontIndex(Parent->IndexOfChild(this));
   BringWindowToTop(Handle);
 }
 
 void TControl::SendBack() {
-  if (!Handle || !Parent || FrontIndex <= 0) return;
+  const int front = GetFrontIndex();
+  if (!Handle || !Parent || front <= 0) return;
   // Siblings stack in child-list order (a new child window goes below the
   // existing ones), so the control belongs right below the nearest sibling
   // that preceded it when BringToFront recorded its position.
   HWND after = HWND_TOP;
-  int start = FrontIndex - 1;
-  if (start > Parent->ChildCount - 1) start = Parent->ChildCount - 1;
+  int start = front - 1;
+  if (start > Parent->GetChildCount() - 1) start = Parent->GetChildCount() - 1;
   for (int i = start; i >= 0; --i) {
-    TControl* sibling = Parent->Children[i];
+    TControl* sibling = Parent->ChildAt(i);
     if (sibling && sibling != this && sibling->Handle && IsWindow(sibling->Handle)) {
       after = sibling->Handle;
       break;
@@ -230,7 +232,7 @@ void TControl::InitControlFromHandle(HWND window) {
 
   char className[256] = {};
   ::GetClassNameA(window, className, sizeof className);
-  ClassName = className;
+  if (className[0]) ExtraOf(*this).ClassName = className;
 }
 
 }  // namespace brimlo

@@ -5,6 +5,8 @@
 // The DPI steps scale the same values.
 #include "core/layout.h"
 
+#include "core/control_extra.h"
+
 #include "core/kind.h"
 #include "core/window_proc.h"
 
@@ -27,7 +29,7 @@ constexpr int GroupFrame = 3;
 // Below the caption of a group box that has no window to measure yet.
 constexpr int GroupCaptionGuess = 16;
 
-bool IsTabControl(const TControl& c) { return EqualsIgnoringCase(c.BaseClassName, "systabcontrol32"); }
+bool IsTabControl(const TControl& c) { return EqualsIgnoringCase(BaseClassNameOf(c), "systabcontrol32"); }
 
 
 // The child's own visibility: a child of a hidden parent is laid out too,
@@ -179,7 +181,7 @@ struct Scaled {
 
 // Every control under parent with the DPI it was at, parents first.
 void ScaleRecords(TControl& parent, int from, int to, std::vector<Scaled>& out) {
-  for (TControl* child : parent.Children) {
+  for (TControl* child : ChildrenOf(parent)) {
     const int childFrom = child->Layout && child->Layout->Dpi ? child->Layout->Dpi : from;
     if (childFrom != to) ScaleRecord(*child, childFrom, to, true);
     out.push_back({child, childFrom});
@@ -343,7 +345,7 @@ void LayOutChildren(TControl& parent);
 }  // namespace
 
 void TControl::AlignChildren() {
-  if (ChildCount == 0) return;
+  if (GetChildCount() == 0) return;
   for (RunningPass* p = Running; p; p = p->Next)
     if (p->Control == this) {
       p->Again = true;
@@ -363,10 +365,13 @@ namespace {
 
 // The pass itself: places parent's children once.
 void LayOutChildren(TControl& parent) {
-  RECT client{0, 0, parent.ClientWidth, parent.ClientHeight};
+  // A parent has children, so it has its extra state.
+  TControlExtra& x = ExtraOf(parent);
+  const std::vector<TControl*>& children = x.Children;
+  RECT client{0, 0, x.ClientWidth, x.ClientHeight};
   if (parent.Handle && GetClientRect(parent.Handle, &client)) {
-    parent.ClientWidth = client.right;
-    parent.ClientHeight = client.bottom;
+    x.ClientWidth = client.right;
+    x.ClientHeight = client.bottom;
   }
   const int cw = client.right, ch = client.bottom;
 
@@ -394,10 +399,10 @@ void LayOutChildren(TControl& parent) {
     area.right -= TabRightInset;
   }
 
-  Mover mover(parent, parent.ChildCount);
+  Mover mover(parent, static_cast<int>(children.size()));
   auto aligned = [](const TControl* c, int align) { return c->Align == align && Shown(*c); };
 
-  for (TControl* c : parent.Children) {
+  for (TControl* c : children) {
     if (!aligned(c, AlignTop)) continue;
     const TSpacing& m = MarginsOf(*c);
     const int h = ConstrainHeight(*c, c->Height);
@@ -406,7 +411,7 @@ void LayOutChildren(TControl& parent) {
   }
 
   for (int round = 0; round < 2; ++round) {
-    for (TControl* c : parent.Children) {
+    for (TControl* c : children) {
       if (!aligned(c, AlignBottom) || StaysBelowAligned(*c) != (round == 0)) continue;
       const TSpacing& m = MarginsOf(*c);
       const int h = ConstrainHeight(*c, c->Height);
@@ -415,7 +420,7 @@ void LayOutChildren(TControl& parent) {
     }
   }
 
-  for (TControl* c : parent.Children) {
+  for (TControl* c : children) {
     if (!aligned(c, AlignLeft)) continue;
     const TSpacing& m = MarginsOf(*c);
     const int w = ConstrainWidth(*c, c->Width);
@@ -424,8 +429,8 @@ void LayOutChildren(TControl& parent) {
   }
 
   // From the last to the first, so that the group reads left to right.
-  for (int i = parent.ChildCount - 1; i >= 0; --i) {
-    TControl* c = parent.Children[i];
+  for (size_t i = children.size(); i-- > 0;) {
+    TControl* c = children[i];
     if (!aligned(c, AlignRight)) continue;
     const TSpacing& m = MarginsOf(*c);
     const int w = ConstrainWidth(*c, c->Width);
@@ -433,7 +438,7 @@ void LayOutChildren(TControl& parent) {
     mover.Place(*c, area.right + m.Left, area.top + m.Top, w, area.bottom - area.top - m.Top - m.Bottom);
   }
 
-  for (TControl* c : parent.Children) {
+  for (TControl* c : children) {
     if (!aligned(c, AlignClient)) continue;
     const TSpacing& m = MarginsOf(*c);
     mover.Place(*c, area.left + m.Left, area.top + m.Top, area.right - area.left - m.Left - m.Right,
@@ -443,7 +448,7 @@ void LayOutChildren(TControl& parent) {
   // Anchored children measure against the whole client area; without a
   // window there is none to measure yet.
   if (!parent.Handle) return;
-  for (TControl* c : parent.Children)
+  for (TControl* c : children)
     if ((c->Align < AlignLeft || c->Align > AlignClient) && IsAnchored(*c)) PlaceAnchored(mover, *c, cw, ch);
 }
 

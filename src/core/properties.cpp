@@ -1,6 +1,7 @@
 // The common properties: store in the record, apply to the window when there
 // is one, and read back first what the window itself can change.
 #include "brimlo/core/control.h"
+#include "core/control_extra.h"
 #include "core/layout.h"
 #include "core/window_proc.h"
 #include "core/shared_gdi.h"
@@ -93,20 +94,24 @@ void TControl::SetHeight(int value) {
   GeometryChanged(*this);
 }
 
+// Read from the window; without one, the last size read of a control that
+// keeps its extra state (a parent), else 0.
 int TControl::GetClientWidth() {
   RECT r{};
-  if (Handle && GetClientRect(Handle, &r)) ClientWidth = r.right;
-  return ClientWidth;
+  if (!Handle || !GetClientRect(Handle, &r)) return Extra ? Extra->ClientWidth : 0;
+  if (Extra) Extra->ClientWidth = r.right;
+  return r.right;
 }
 
 int TControl::GetClientHeight() {
   RECT r{};
-  if (Handle && GetClientRect(Handle, &r)) ClientHeight = r.bottom;
-  return ClientHeight;
+  if (!Handle || !GetClientRect(Handle, &r)) return Extra ? Extra->ClientHeight : 0;
+  if (Extra) Extra->ClientHeight = r.bottom;
+  return r.bottom;
 }
 
 void TControl::SetEnabled(int value) {
-  Enabled = value;
+  Enabled = value != 0;
   if (Handle) EnableWindow(Handle, value != 0);
 }
 
@@ -116,7 +121,7 @@ int TControl::GetVisible() {
 }
 
 void TControl::SetVisible(int value) {
-  Visible = value;
+  Visible = value != 0;
   if (Handle) ShowWindow(Handle, value ? SW_SHOW : SW_HIDE);
   // A strip that appears or goes moves its neighbours.
   if (Parent && Align >= AlignLeft && Align <= AlignClient) Parent->AlignChildren();

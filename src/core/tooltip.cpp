@@ -4,6 +4,7 @@
 // window, a Hint and its hint switched on; the control's own window procedure
 // relays its mouse messages to the tooltip, so no window is subclassed.
 #include "core/window_proc.h"
+#include "core/control_extra.h"
 #include "lists/report.h"
 #include "lists/wide_text.h"
 
@@ -21,7 +22,7 @@ LPSTR HintText(std::string& hint) { return hint.empty() ? nullptr : &hint[0]; }
 // Sends the control's tool to the tooltip in UTF-16 (TTM_*W), with text as
 // its text (null: none), and takes back what the tooltip filled in. The
 // record keeps its own layout, its text pointing at Hint.
-LRESULT SendTool(HWND tip, UINT msg, TControl& c, const wchar_t* text) {
+LRESULT SendTool(HWND tip, UINT msg, TControlExtra& c, const wchar_t* text) {
   static_assert(sizeof(ToolInfo44) == offsetof(TOOLINFOW, lParam) + sizeof(LPARAM), "TOOLINFOW without lpReserved");
   TOOLINFOW ti{};
   ti.cbSize = sizeof(ToolInfo44);
@@ -49,67 +50,70 @@ TControl& TopOf(TControl& c) {
 
 // The top-level control's tooltip, made on first use; null without a window.
 HWND SharedToolTip(TControl& top) {
-  if (top.ToolTipHandle && !IsWindow(top.ToolTipHandle)) top.ToolTipHandle = nullptr;
-  if (!top.ToolTipHandle && top.Handle)
-    top.ToolTipHandle = Checked(CreateWindowExW(0, TOOLTIPS_CLASSW, L"", TTS_ALWAYSTIP, 0, 0, 0, 0, top.Handle,
-                                                nullptr, GetModuleHandleW(nullptr), nullptr),
-                                FailureWindow);
-  return top.ToolTipHandle;
+  TControlExtra& x = ExtraOf(top);
+  if (x.ToolTipHandle && !IsWindow(x.ToolTipHandle)) x.ToolTipHandle = nullptr;
+  if (!x.ToolTipHandle && top.Handle)
+    x.ToolTipHandle = Checked(CreateWindowExW(0, TOOLTIPS_CLASSW, L"", TTS_ALWAYSTIP, 0, 0, 0, 0, top.Handle,
+                                              nullptr, GetModuleHandleW(nullptr), nullptr),
+                              FailureWindow);
+  return x.ToolTipHandle;
 }
 
 // Takes the control's tool out of its tooltip (which hides a tip it shows).
 // A top-level control keeps the tooltip it owns.
 void DropTool(TControl& c) {
-  if (!c.ToolInfo.uId) return;
-  if (c.ToolTipHandle && IsWindow(c.ToolTipHandle))
-    SendTool(c.ToolTipHandle, TTM_DELTOOLW, c, nullptr);
-  c.ToolInfo.uId = 0;
-  if (c.Parent) c.ToolTipHandle = nullptr;
+  if (!ToolIdOf(c)) return;
+  TControlExtra& x = *c.Extra;
+  if (x.ToolTipHandle && IsWindow(x.ToolTipHandle)) SendTool(x.ToolTipHandle, TTM_DELTOOLW, x, nullptr);
+  x.ToolInfo.uId = 0;
+  if (c.Parent) x.ToolTipHandle = nullptr;
 }
 
-void UpdateText(TControl& c) {
+void UpdateText(TControlExtra& x) {
   // With a non-null text pointer the tooltip would copy the old text into
   // it (up to 80 characters): refresh the record without one.
-  SendTool(c.ToolTipHandle, TTM_GETTOOLINFOW, c, nullptr);
-  c.ToolInfo.lpszText = HintText(c.Hint);
-  SendTool(c.ToolTipHandle, TTM_UPDATETIPTEXTW, c, WideFromAnsi(c.Hint.c_str()).c_str());
+  SendTool(x.ToolTipHandle, TTM_GETTOOLINFOW, x, nullptr);
+  x.ToolInfo.lpszText = HintText(x.Hint);
+  SendTool(x.ToolTipHandle, TTM_UPDATETIPTEXTW, x, WideFromAnsi(x.Hint.c_str()).c_str());
 }
 
 // Puts the tool in, updates it or takes it out, as the record asks. Only a
 // window that this library runs relays its mouse, so only such a window
-// gets a tool.
+// gets a tool. A control that never had a hint has nothing to do.
 void SyncTool(TControl& c) {
-  const bool wanted = c.Handle && !c.Hint.empty() && !c.HintSwitchedOff && BoundControl(c.Handle) == &c;
-  if (c.ToolInfo.uId && (!wanted || c.ToolInfo.uId != reinterpret_cast<UINT_PTR>(c.Handle))) DropTool(c);
+  if (!c.Extra) return;
+  TControlExtra& x = *c.Extra;
+  const bool wanted = c.Handle && !x.Hint.empty() && !x.HintSwitchedOff && BoundControl(c.Handle) == &c;
+  if (x.ToolInfo.uId && (!wanted || x.ToolInfo.uId != reinterpret_cast<UINT_PTR>(c.Handle))) DropTool(c);
   // Storing may have moved Hint's characters: the record never keeps a
   // pointer to the old ones, with or without a window.
-  c.ToolInfo.lpszText = HintText(c.Hint);
+  x.ToolInfo.lpszText = HintText(x.Hint);
   if (!wanted) return;
-  if (c.ToolInfo.uId) {
-    UpdateText(c);
+  if (x.ToolInfo.uId) {
+    UpdateText(x);
     return;
   }
   HWND tip = SharedToolTip(TopOf(c));
   if (!tip) return;
-  c.ToolInfo.cbSize = sizeof(ToolInfo44);
-  c.ToolInfo.uFlags = ToolFlags;
-  if (c.Parent) c.ToolInfo.hwnd = c.Parent->Handle;
-  c.ToolInfo.hinst = GetModuleHandleA(nullptr);
-  c.ToolInfo.uId = reinterpret_cast<UINT_PTR>(c.Handle);
-  if (SendTool(tip, TTM_ADDTOOLW, c, WideFromAnsi(c.Hint.c_str()).c_str()))
-    c.ToolTipHandle = tip;
+  x.ToolInfo.cbSize = sizeof(ToolInfo44);
+  x.ToolInfo.uFlags = ToolFlags;
+  if (c.Parent) x.ToolInfo.hwnd = c.Parent->Handle;
+  x.ToolInfo.hinst = GetModuleHandleA(nullptr);
+  x.ToolInfo.uId = reinterpret_cast<UINT_PTR>(c.Handle);
+  if (SendTool(tip, TTM_ADDTOOLW, x, WideFromAnsi(x.Hint.c_str()).c_str()))
+    x.ToolTipHandle = tip;
   else
-    c.ToolInfo.uId = 0;
+    x.ToolInfo.uId = 0;
 }
 
 void DropTools(TControl& c) {
   DropTool(c);
-  for (TControl* child : c.Children) DropTools(*child);
+  for (TControl* child : ChildrenOf(c)) DropTools(*child);
 }
 
 void SyncTools(TControl& c) {
   SyncTool(c);
-  for (TControl* child : c.Children) SyncTools(*child);
+  for (TControl* child : ChildrenOf(c)) SyncTools(*child);
 }
 
 }  // namespace
@@ -118,46 +122,61 @@ void RelayToToolTip(const TControl& control, const WindowMessage& m) {
   const DWORD pos = GetMessagePos();
   MSG msg{m.hwnd, m.msg, m.wParam, m.lParam, static_cast<DWORD>(GetMessageTime()),
           {static_cast<short>(LOWORD(pos)), static_cast<short>(HIWORD(pos))}};
-  SendMessageW(control.ToolTipHandle, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
+  SendMessageW(control.Extra->ToolTipHandle, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
 }
 
 void EndToolOfWindow(TControl& control) {
+  if (!control.Extra) return;
   DropTool(control);
   // Owned by the window, the system has mostly destroyed it already; not
   // when the top-level control's window is a child of a foreign one.
-  if (!control.Parent && control.ToolTipHandle) {
-    if (IsWindow(control.ToolTipHandle)) DestroyWindow(control.ToolTipHandle);
-    control.ToolTipHandle = nullptr;
+  HWND& tip = control.Extra->ToolTipHandle;
+  if (!control.Parent && tip) {
+    if (IsWindow(tip)) DestroyWindow(tip);
+    tip = nullptr;
   }
 }
 
 void MoveTools(TControl& control, bool wasTopLevel) {
-  HWND previous = control.ToolTipHandle;
+  HWND previous = control.Extra ? control.Extra->ToolTipHandle : nullptr;
   DropTools(control);
   // A tooltip the control owned as a top-level control serves nobody now;
   // one it only shared stays with its owner.
-  control.ToolTipHandle = nullptr;
+  if (control.Extra) control.Extra->ToolTipHandle = nullptr;
   if (wasTopLevel && previous && IsWindow(previous)) DestroyWindow(previous);
   SyncTools(control);
 }
 
 void TControl::CreateToolTip() {
-  if (!Handle) return;
+  if (!Handle || !Extra) return;
   // A new window starts with its hint switched on, whatever ShowHint says.
-  HintSwitchedOff = 0;
+  Extra->HintSwitchedOff = 0;
   SyncTool(*this);
 }
+
+std::string TControl::GetHint() const { return Extra ? Extra->Hint : std::string(); }
 
 void TControl::SetHint(const char* value) {
-  Hint = StrOrEmpty(value);
+  if (!Extra && !(value && *value)) return;
+  ExtraOf(*this).Hint = StrOrEmpty(value);
   SyncTool(*this);
 }
 
+int TControl::GetShowHint() const { return Extra ? Extra->ShowHint : 0; }
+
 void TControl::SetShowHint(int value) {
-  ShowHint = value;
+  TControlExtra& x = ExtraOf(*this);
+  x.ShowHint = value;
   if (!Handle) return;
-  HintSwitchedOff = value == 0;
+  x.HintSwitchedOff = value == 0;
   SyncTool(*this);
 }
+
+const ToolInfo44& TControl::GetToolInfo() const {
+  static const ToolInfo44 none{};
+  return Extra ? Extra->ToolInfo : none;
+}
+
+HWND TControl::GetToolTipHandle() const { return Extra ? Extra->ToolTipHandle : nullptr; }
 
 }  // namespace brimlo

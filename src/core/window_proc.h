@@ -4,6 +4,7 @@
 #pragma once
 
 #include "brimlo/core/dispatch.h"
+#include "core/control_extra.h"
 #include "core/kind.h"
 
 namespace brimlo {

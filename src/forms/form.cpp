@@ -224,8 +224,8 @@ void TForm::CancelMode(TControl* control) {
   // Indexes are checked again after every send: a control may leave the list
   // while it handles the message, and an event it runs may delete it.
   Watch alive(control);
-  for (int i = 0; alive.Alive() && i < control->ChildCount; ++i) {
-    TControl* child = control->Children[i];
+  for (int i = 0; alive.Alive() && i < control->GetChildCount(); ++i) {
+    TControl* child = control->ChildAt(i);
     Watch childAlive(child);
     if (child->Handle) SendMessageA(child->Handle, WM_CANCELMODE, 0, 0);
     if (childAlive.Alive()) CancelMode(child);

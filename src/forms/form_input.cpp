@@ -27,7 +27,7 @@ void MouseUp(TForm& form, int button, const WindowMessage& m) {
 // A target that is not on the form (it may have been destroyed since) or has
 // no window of the library takes nothing.
 bool ForwardToMouseTarget(const TForm& form, const WindowMessage& m) {
-  const TControl* target = form.Control.MouseTarget;
+  const TControl* target = form.Control.GetMouseTarget();
   if (!target || target == &form.Control || !IsUnder(form.Control, target)) return false;
   if (!target->Handle || target->Handle == m.hwnd || !ControlOfWindow(target->Handle)) return false;
   SendMessageA(target->Handle, m.msg, m.wParam, m.lParam);

@@ -37,7 +37,7 @@ TControl* ControlAt(HWND window, const TForm& form) {
 
 // Every windowed control of the form, each container followed by its children.
 void Collect(const TControl& parent, Controls& out) {
-  for (TControl* child : parent.Children) {
+  for (TControl* child : ChildrenOf(parent)) {
     if (!child->Handle) continue;
     out.push_back(child);
     Collect(*child, out);
@@ -64,7 +64,7 @@ bool IsPushButton(const TControl* control) {
 Controls RadioGroup(const TControl* control) {
   Controls group;
   if (!control->Parent) return group;
-  for (TControl* sibling : control->Parent->Children)
+  for (TControl* sibling : ChildrenOf(*control->Parent))
     if (sibling->Handle && Has(sibling, KindRadioButton) && Usable(sibling)) group.push_back(sibling);
   return group;
 }
@@ -83,7 +83,7 @@ class RadioStops {
     auto found = Stops.find(radio->Parent);
     if (found != Stops.end()) return found->second;
     const TControl* stop = nullptr;
-    for (const TControl* sibling : radio->Parent->Children) {
+    for (const TControl* sibling : ChildrenOf(*radio->Parent)) {
       if (!sibling->Handle || !Has(sibling, KindRadioButton) || !Usable(sibling)) continue;
       if (!stop) stop = sibling;
       if (IsChecked(sibling)) {

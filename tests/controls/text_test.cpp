@@ -80,7 +80,7 @@ TEST(Edit, MultiLineWrapsTakesEnterAndKeepsTheText) {
   EXPECT_TRUE(style & WS_VSCROLL);
   EXPECT_FALSE(style & ES_AUTOHSCROLL) << "lines wrap";
   EXPECT_EQ(edit.GetText(), "kept");
-  EXPECT_EQ(f.form.Control.ChildCount, 1);
+  EXPECT_EQ(f.form.Control.GetChildCount(), 1);
   EXPECT_EQ(ControlOfWindow(edit.GetHandle()), edit.AsControl());
   EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(edit.GetHandle(), WM_GETFONT, 0, 0)), edit.Font.Handle);
 

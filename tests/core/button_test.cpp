@@ -108,7 +108,7 @@ TEST(Button, ParentMakesTheWindowAndTheFontAndMenuFollowIt) {
   HWND h = b.GetHandle();
   ASSERT_NE(h, nullptr);
   EXPECT_EQ(GetParent(h), w.parent.Control.Handle);
-  EXPECT_EQ(w.parent.Control.ChildCount, 1);
+  EXPECT_EQ(w.parent.Control.GetChildCount(), 1);
   EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(h, GWL_STYLE)), 0x46010000u | WS_VISIBLE);
   RECT r{};
   GetWindowRect(h, &r);

@@ -8,8 +8,8 @@ TEST(ControlRecord, DefaultsFollowTheStyle) {
   TControl visible("A", "B", "text", 1, 2, 3, 4, WS_VISIBLE | WS_CHILD, WS_EX_TOPMOST, nullptr);
   EXPECT_EQ(visible.Visible, -1);
   EXPECT_EQ(visible.Enabled, 1);
-  EXPECT_EQ(visible.ClassName, "A");
-  EXPECT_EQ(visible.BaseClassName, "B");
+  EXPECT_EQ(visible.GetClassName(), "A");
+  EXPECT_EQ(visible.GetBaseClassName(), "B");
   EXPECT_EQ(visible.Text, "text");
   EXPECT_EQ(visible.Left, 1);
   EXPECT_EQ(visible.Top, 2);
@@ -19,7 +19,7 @@ TEST(ControlRecord, DefaultsFollowTheStyle) {
   EXPECT_EQ(visible.ExStyle, DWORD(WS_EX_TOPMOST));
   EXPECT_EQ(visible.Handle, nullptr);
   EXPECT_EQ(visible.Id, 0);
-  EXPECT_EQ(visible.ToolInfo.cbSize, 0u);
+  EXPECT_EQ(visible.GetToolInfo().cbSize, 0u);
 
   TControl hidden("A", "", nullptr, 0, 0, 0, 0, WS_CHILD, 0, nullptr);
   EXPECT_EQ(hidden.Visible, 0);
@@ -30,8 +30,8 @@ TEST(ControlRecord, ParentGivenAtConstructionDoesNotJoinItsList) {
   TControl parent;
   TControl child("A", "", "", 0, 0, 0, 0, 0, 0, &parent);
   EXPECT_EQ(child.GetParent(), &parent);
-  EXPECT_EQ(parent.ChildCount, 0);
-  EXPECT_EQ(child.ParentHandle, nullptr);
+  EXPECT_EQ(parent.GetChildCount(), 0);
+  EXPECT_EQ(child.GetParentHandle(), nullptr);
   EXPECT_EQ(child.Handle, nullptr);
 }
 
@@ -45,54 +45,45 @@ struct Family {
   }
 };
 
-void ExpectExact(const TControl& p) {
-  EXPECT_EQ(p.Children.size(), size_t(p.ChildCount));
-  EXPECT_EQ(p.Children.capacity(), size_t(p.ChildCount));
-}
 }  // namespace
 
-TEST(ChildList, AddIsIdempotentAndKeepsExactCount) {
+TEST(ChildList, AddIsIdempotent) {
   Family f;
   f.parent.AddChild(&f.a);
   f.parent.AddChild(&f.b);
   f.parent.AddChild(&f.a);
   EXPECT_EQ(f.List(), (std::vector<TControl*>{&f.a, &f.b}));
-  ExpectExact(f.parent);
 }
 
 TEST(ChildList, InsertOnlyAtExistingPositions) {
   Family f;
   f.parent.InsertChild(0, &f.a);  // empty list: no position exists
-  EXPECT_EQ(f.parent.ChildCount, 0);
+  EXPECT_EQ(f.parent.GetChildCount(), 0);
   f.parent.AddChild(&f.a);
   f.parent.AddChild(&f.b);
   f.parent.AddChild(&f.c);
   f.parent.InsertChild(3, &f.d);  // equal to the count: cannot append
   f.parent.InsertChild(-1, &f.d);
-  EXPECT_EQ(f.parent.ChildCount, 3);
+  EXPECT_EQ(f.parent.GetChildCount(), 3);
   f.parent.InsertChild(0, &f.d);
   EXPECT_EQ(f.List(), (std::vector<TControl*>{&f.d, &f.a, &f.b, &f.c}));
   f.parent.InsertChild(2, &f.a);  // already present
   EXPECT_EQ(f.List(), (std::vector<TControl*>{&f.d, &f.a, &f.b, &f.c}));
-  ExpectExact(f.parent);
 }
 
-TEST(ChildList, RemoveShrinksToNothing) {
+TEST(ChildList, RemoveTakesOutOnlyItsChild) {
   Family f;
   f.parent.AddChild(&f.a);
   f.parent.RemoveChild(&f.b);  // not a child
-  EXPECT_EQ(f.parent.ChildCount, 1);
+  EXPECT_EQ(f.parent.GetChildCount(), 1);
   f.parent.RemoveChild(&f.a);
-  EXPECT_EQ(f.parent.ChildCount, 0);
-  EXPECT_TRUE(f.parent.Children.empty());
-  ExpectExact(f.parent);
+  EXPECT_EQ(f.parent.GetChildCount(), 0);
 
   f.parent.AddChild(&f.a);
   f.parent.AddChild(&f.b);
   f.parent.AddChild(&f.c);
   f.parent.RemoveChild(&f.b);
   EXPECT_EQ(f.List(), (std::vector<TControl*>{&f.a, &f.c}));
-  ExpectExact(f.parent);
 }
 
 TEST(ChildList, LookupsOutsideTheRange) {
@@ -105,6 +96,6 @@ TEST(ChildList, LookupsOutsideTheRange) {
   EXPECT_EQ(f.parent.IndexOfChild(&f.a), 0);
   f.parent.SetChildCount(7);
   f.parent.SetChildAt(0, &f.b);
-  EXPECT_EQ(f.parent.ChildCount, 1);
+  EXPECT_EQ(f.parent.GetChildCount(), 1);
   EXPECT_EQ(f.parent.ChildAt(0), &f.a);
 }

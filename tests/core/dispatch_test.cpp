@@ -20,7 +20,7 @@ template <class Kind>
 HWND CreateFor(Kind& kind, HWND parent = nullptr, int id = 0) {
   TControl& c = kind.Control;
   PendingCreation = &c;
-  c.Handle = CreateWindowExA(c.ExStyle, c.ClassName.c_str(), c.Text.c_str(), c.Style, c.Left,
+  c.Handle = CreateWindowExA(c.ExStyle, c.GetClassName().c_str(), c.Text.c_str(), c.Style, c.Left,
                              c.Top, c.Width, c.Height, parent,
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                              GetModuleHandleA(nullptr), nullptr);
@@ -223,8 +223,7 @@ TEST(ControlLifetime, DestroyingAControlLeavesNoPointerToIt) {
     middle.AddChild(&grandchild);
     grandchild.Parent = &middle;
   }
-  EXPECT_EQ(parent.ChildCount, 0);
-  EXPECT_TRUE(parent.Children.empty());
+  EXPECT_EQ(parent.GetChildCount(), 0);
   EXPECT_EQ(grandchild.Parent, nullptr);
 }
 

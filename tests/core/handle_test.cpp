@@ -56,7 +56,7 @@ TEST(CreateHandle, AutomaticIdsCountTheParentsChildren) {
   EXPECT_EQ(GetDlgCtrlID(first.Control.Handle), 1001);
   EXPECT_EQ(GetDlgCtrlID(second.Control.Handle), 1002);
   EXPECT_EQ(GetDlgCtrlID(preset.Control.Handle), 77);
-  EXPECT_EQ(form.Control.ChildCount, 3);
+  EXPECT_EQ(form.Control.GetChildCount(), 3);
 
   HWND old = second.Control.Handle;
   second.Control.RecreateHandle();
@@ -82,7 +82,7 @@ TEST(CreateHandle, AppliesStoredStateAfterTheCreationMessage) {
   EXPECT_LT(created, shown);
   EXPECT_TRUE(IsWindowVisible(form.Control.Handle));
   // The last step: a hint stored before gets its tooltip.
-  EXPECT_NE(form.Control.ToolTipHandle, nullptr);
+  EXPECT_NE(form.Control.GetToolTipHandle(), nullptr);
 
   // The button's style has WS_VISIBLE; Visible 0 still wins.
   TTestButton hidden, disabled;
@@ -102,13 +102,13 @@ TEST(CreateHandle, AChildOfAWindowlessParentWaitsForTheParentsWindow) {
   child.Control.SetParent(&parent.Control);
   EXPECT_EQ(child.Control.Handle, nullptr);
   EXPECT_EQ(PendingCreation, nullptr);
-  EXPECT_EQ(parent.Control.ChildCount, 1);
+  EXPECT_EQ(parent.Control.GetChildCount(), 1);
   EXPECT_EQ(child.Control.Id, 0);
 
   parent.Control.CreateHandle();
   ASSERT_NE(child.Control.Handle, nullptr);
   EXPECT_EQ(GetParent(child.Control.Handle), parent.Control.Handle);
-  EXPECT_EQ(child.Control.ParentHandle, parent.Control.Handle);
+  EXPECT_EQ(child.Control.GetParentHandle(), parent.Control.Handle);
 
   // A parent whose window is made again takes its children along.
   HWND first = child.Control.Handle;
@@ -138,7 +138,7 @@ TEST(CreateHandle, MdiClientGetsItsCreationStructure) {
   EXPECT_EQ(GetParent(client.Handle), frame);
   // The creation-time id 0xCAC is replaced by the automatic one.
   EXPECT_EQ(GetDlgCtrlID(client.Handle), 1001);
-  EXPECT_EQ(parent.ChildCount, 1);
+  EXPECT_EQ(parent.GetChildCount(), 1);
 
   // MDI children are numbered from the structure's first child id.
   MDICREATESTRUCTA mcs{};
@@ -158,7 +158,7 @@ TEST(ParentSetter, SameParentTwiceListsOnce) {
   TTestButton b;
   b.Control.SetParent(&form.Control);
   b.Control.SetParent(&form.Control);
-  EXPECT_EQ(form.Control.ChildCount, 1);
+  EXPECT_EQ(form.Control.GetChildCount(), 1);
   EXPECT_EQ(GetParent(b.Control.Handle), form.Control.Handle);
 }
 
@@ -172,9 +172,9 @@ TEST(ParentSetter, MovingAWindowedControlRelinksAndLaysOutTheNewParent) {
 
   b.Control.SetParent(&second.Control);
   EXPECT_EQ(GetParent(b.Control.Handle), second.Control.Handle);
-  EXPECT_EQ(first.Control.ChildCount, 0);
+  EXPECT_EQ(first.Control.GetChildCount(), 0);
   EXPECT_EQ(second.Control.IndexOfChild(&b.Control), 0);
-  EXPECT_EQ(b.Control.ParentHandle, second.Control.Handle);
+  EXPECT_EQ(b.Control.GetParentHandle(), second.Control.Handle);
   RECT r = RectInParent(b.Control.Handle);
   EXPECT_EQ(r.left, 0);
   EXPECT_EQ(r.top, 0);
@@ -192,8 +192,8 @@ TEST(ParentSetter, NullParentDetachesTheWindow) {
   b.Control.SetParent(nullptr);
   EXPECT_EQ(b.Control.Handle, button);
   EXPECT_EQ(b.Control.GetParent(), nullptr);
-  EXPECT_EQ(b.Control.ParentHandle, nullptr);
-  EXPECT_EQ(form.Control.ChildCount, 0);
+  EXPECT_EQ(b.Control.GetParentHandle(), nullptr);
+  EXPECT_EQ(form.Control.GetChildCount(), 0);
   EXPECT_NE(GetAncestor(button, GA_PARENT), form.Control.Handle);
   EXPECT_FALSE(IsChild(form.Control.Handle, button));
 }
@@ -205,13 +205,13 @@ TEST(ParentSetter, WindowlessControlLeavesItsOldParent) {
   TTestButton b;
   b.Control.SetParent(&first.Control);
   b.Control.DestroyHandle();
-  ASSERT_EQ(first.Control.ChildCount, 1);
+  ASSERT_EQ(first.Control.GetChildCount(), 1);
 
   b.Control.SetParent(&second.Control);
   ASSERT_NE(b.Control.Handle, nullptr);
   EXPECT_EQ(GetParent(b.Control.Handle), second.Control.Handle);
-  EXPECT_EQ(first.Control.ChildCount, 0);
-  EXPECT_EQ(second.Control.ChildCount, 1);
+  EXPECT_EQ(first.Control.GetChildCount(), 0);
+  EXPECT_EQ(second.Control.GetChildCount(), 1);
 }
 
 TEST(ParentSetter, NewAlignedChildIsPlaced) {
@@ -232,7 +232,7 @@ TEST(HandleOperations, DoNothingWithoutAWindow) {
   TTestButton b;
   parent.AddChild(&b.Control);
   b.Control.Parent = &parent;
-  b.Control.FrontIndex = 5;
+  b.Control.SetFrontIndex(5);
   POINT p{3, 4};
 
   b.Control.Invalidate();
@@ -246,7 +246,7 @@ TEST(HandleOperations, DoNothingWithoutAWindow) {
   b.Control.ScreenToClient(p);
   EXPECT_EQ(p.x, 3);
   EXPECT_EQ(p.y, 4);
-  EXPECT_EQ(b.Control.FrontIndex, 5);
+  EXPECT_EQ(b.Control.GetFrontIndex(), 5);
   EXPECT_EQ(b.Control.Handle, nullptr);
   EXPECT_EQ(b.Count(WM_CREATE), 0);
 
@@ -313,7 +313,7 @@ TEST(ZOrder, SendBackRestoresTheStackingBeforeBringToFront) {
   ASSERT_EQ(before, (std::vector<HWND>{a.Control.Handle, b.Control.Handle, c.Control.Handle}));
 
   b.Control.BringToFront();
-  EXPECT_EQ(b.Control.FrontIndex, 1);
+  EXPECT_EQ(b.Control.GetFrontIndex(), 1);
   EXPECT_EQ(ZOrder(form.Control.Handle).front(), b.Control.Handle);
   b.Control.SendBack();
   EXPECT_EQ(ZOrder(form.Control.Handle), before);
@@ -330,13 +330,17 @@ TEST(ZOrder, SendBackRestoresTheStackingBeforeBringToFront) {
 TEST(ZOrder, BringToFrontWithoutParentRecordStillRaises) {
   HWND host = testing_support::MakePlainWindow();
   TTestButton a, b;
+  TControl hostRecord;
+  hostRecord.SetHandle(host);
   for (TTestButton* k : {&a, &b}) {
-    k->Control.ParentHandle = host;  // a parent window but no parent control
-    k->Control.CreateHandle();
+    k->Control.SetParent(&hostRecord);
+    // A window in a parent window but no parent control.
+    hostRecord.RemoveChild(&k->Control);
+    k->Control.Parent = nullptr;
   }
-  b.Control.FrontIndex = 7;
+  b.Control.SetFrontIndex(7);
   b.Control.BringToFront();
-  EXPECT_EQ(b.Control.FrontIndex, 7);
+  EXPECT_EQ(b.Control.GetFrontIndex(), 7);
   EXPECT_EQ(GetWindow(host, GW_CHILD), b.Control.Handle);
   DestroyWindow(host);
 }
@@ -346,10 +350,10 @@ TEST(InitControlFromHandle, NullWindowGivesAnEmptyRecord) {
   c.Id = 9;
   c.SetHint("hint");
   c.InitControlFromHandle(nullptr);
-  EXPECT_EQ(c.ClassName, "");
-  EXPECT_EQ(c.BaseClassName, "");
+  EXPECT_EQ(c.GetClassName(), "");
+  EXPECT_EQ(c.GetBaseClassName(), "");
   EXPECT_EQ(c.Text, "");
-  EXPECT_EQ(c.Hint, "");
+  EXPECT_EQ(c.GetHint(), "");
   EXPECT_EQ(c.Style, 0u);
   EXPECT_EQ(c.ExStyle, 0u);
   EXPECT_EQ(c.Left + c.Top + c.Width + c.Height, 0);
@@ -357,7 +361,7 @@ TEST(InitControlFromHandle, NullWindowGivesAnEmptyRecord) {
   EXPECT_EQ(c.Visible, 0);
   EXPECT_EQ(c.Id, 0);
   EXPECT_EQ(c.Handle, nullptr);
-  EXPECT_EQ(c.ToolInfo.lpszText, nullptr);
+  EXPECT_EQ(c.GetToolInfo().lpszText, nullptr);
 }
 
 TEST(InitControlFromHandle, ReadsAForeignWindow) {
@@ -369,7 +373,7 @@ TEST(InitControlFromHandle, ReadsAForeignWindow) {
   TControl c;
   c.InitControlFromHandle(button);
   EXPECT_EQ(c.Handle, button);
-  EXPECT_EQ(c.ClassName, "Button");
+  EXPECT_EQ(c.GetClassName(), "Button");
   EXPECT_EQ(c.Text, "Press me");
   EXPECT_EQ(c.Id, 42);
   EXPECT_TRUE(c.Style & WS_DISABLED);
@@ -398,7 +402,7 @@ TEST(InitControlFromHandle, ReadsAForeignWindow) {
   GetWindowRect(host, &hr);
   EXPECT_EQ(top.Left, hr.left);
   EXPECT_EQ(top.Top, hr.top);
-  EXPECT_EQ(top.ClassName, "BrimloTestPlain");
+  EXPECT_EQ(top.GetClassName(), "BrimloTestPlain");
   c.Handle = nullptr;  // not ours to destroy
   DestroyWindow(host);
   top.Handle = nullptr;

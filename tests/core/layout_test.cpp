@@ -138,11 +138,10 @@ struct TabHost {
   HWND host = testing_support::MakePlainWindow(400, 300);
   TControl hostRecord;
   // Stored in mixed case: the comparison ignores it.
-  TControl tab{"SysTabControl32", "SysTabControl32", "", 10, 10, 320, 220, WS_CHILD | WS_VISIBLE, 0, nullptr};
+  TControl tab{"SysTabControl32", "sysTABcontrol32", "", 10, 10, 320, 220, WS_CHILD | WS_VISIBLE, 0, nullptr};
   RECT item{};
   TabHost() {
     hostRecord.SetHandle(host);
-    tab.BaseClassName = "sysTABcontrol32";
     tab.SetParent(&hostRecord);
   }
   void AddTab() {

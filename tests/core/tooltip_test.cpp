@@ -19,10 +19,10 @@ std::string ToolText(TControl& c) {
   TOOLINFOA ti{};
   ti.cbSize = TTTOOLINFOA_V2_SIZE;
   ti.uFlags = TTF_IDISHWND;
-  ti.hwnd = c.ToolInfo.hwnd;
+  ti.hwnd = c.GetToolInfo().hwnd;
   ti.uId = reinterpret_cast<UINT_PTR>(c.Handle);
   ti.lpszText = buf;
-  SendMessageA(c.ToolTipHandle, TTM_GETTEXTA, sizeof buf, reinterpret_cast<LPARAM>(&ti));
+  SendMessageA(c.GetToolTipHandle(), TTM_GETTEXTA, sizeof buf, reinterpret_cast<LPARAM>(&ti));
   return buf;
 }
 
@@ -104,9 +104,9 @@ TEST(ToolTip, OneTooltipOfTheTopLevelControlServesEveryHint) {
   Windowed w;
   w.a().SetHint("first");
   w.b().SetHint("second");
-  EXPECT_EQ(w.a().ToolTipHandle, nullptr);
+  EXPECT_EQ(w.a().GetToolTipHandle(), nullptr);
   w.Create();
-  HWND tip = w.f().ToolTipHandle;
+  HWND tip = w.f().GetToolTipHandle();
   ASSERT_NE(tip, nullptr);
   char cls[64] = {};
   GetClassNameA(tip, cls, sizeof cls);
@@ -114,44 +114,44 @@ TEST(ToolTip, OneTooltipOfTheTopLevelControlServesEveryHint) {
   EXPECT_EQ(GetWindow(tip, GW_OWNER), w.f().Handle);
   EXPECT_EQ(TooltipsOwnedBy(w.f().Handle), 1);
   EXPECT_EQ(ToolCount(tip), 2);
-  EXPECT_EQ(w.a().ToolTipHandle, tip);
-  EXPECT_EQ(w.b().ToolTipHandle, tip);
+  EXPECT_EQ(w.a().GetToolTipHandle(), tip);
+  EXPECT_EQ(w.b().GetToolTipHandle(), tip);
   EXPECT_EQ(ToolText(w.a()), "first");
   EXPECT_EQ(ToolText(w.b()), "second");
   // No hint, no tool: neither the form nor the plain button has one.
-  EXPECT_EQ(w.plain.Control.ToolTipHandle, nullptr);
-  EXPECT_EQ(w.plain.Control.ToolInfo.uId, 0u);
-  EXPECT_EQ(w.f().ToolInfo.uId, 0u);
+  EXPECT_EQ(w.plain.Control.GetToolTipHandle(), nullptr);
+  EXPECT_EQ(w.plain.Control.GetToolInfo().uId, 0u);
+  EXPECT_EQ(w.f().GetToolInfo().uId, 0u);
 
   TControl& a = w.a();
-  EXPECT_EQ(a.ToolInfo.cbSize, sizeof(void*) == 4 ? 44u : 64u);  // TOOLINFOA without lpReserved
+  EXPECT_EQ(a.GetToolInfo().cbSize, sizeof(void*) == 4 ? 44u : 64u);  // TOOLINFOA without lpReserved
   // The tooltip does not subclass the window: its procedure stays the class's.
-  EXPECT_EQ(a.ToolInfo.uFlags, UINT(TTF_IDISHWND));
+  EXPECT_EQ(a.GetToolInfo().uFlags, UINT(TTF_IDISHWND));
   EXPECT_EQ(GetWindowLongPtrA(a.Handle, GWLP_WNDPROC), static_cast<LONG_PTR>(GetClassLongPtrA(a.Handle, GCLP_WNDPROC)));
-  EXPECT_EQ(a.ToolInfo.hwnd, w.f().Handle);
-  EXPECT_EQ(a.ToolInfo.uId, reinterpret_cast<UINT_PTR>(a.Handle));
-  EXPECT_EQ(a.ToolInfo.hinst, GetModuleHandleA(nullptr));
+  EXPECT_EQ(a.GetToolInfo().hwnd, w.f().Handle);
+  EXPECT_EQ(a.GetToolInfo().uId, reinterpret_cast<UINT_PTR>(a.Handle));
+  EXPECT_EQ(a.GetToolInfo().hinst, GetModuleHandleA(nullptr));
 
   // The top-level control's own hint joins the same tooltip; it has no parent
   // and leaves the owner field alone.
   w.f().SetHint("form");
   EXPECT_EQ(ToolCount(tip), 3);
-  EXPECT_EQ(w.f().ToolInfo.hwnd, nullptr);
+  EXPECT_EQ(w.f().GetToolInfo().hwnd, nullptr);
   EXPECT_EQ(ToolText(w.f()), "form");
 }
 
 TEST(ToolTip, NoHintMakesNoTooltipWindow) {
   Windowed w;
   w.Create();
-  EXPECT_EQ(w.f().ToolTipHandle, nullptr);
+  EXPECT_EQ(w.f().GetToolTipHandle(), nullptr);
   EXPECT_EQ(TooltipsOwnedBy(w.f().Handle), 0);
   // The first hint makes it, later ones share it.
   w.b().SetHint("late");
-  ASSERT_NE(w.f().ToolTipHandle, nullptr);
+  ASSERT_NE(w.f().GetToolTipHandle(), nullptr);
   w.a().SetHint("later");
-  EXPECT_EQ(w.a().ToolTipHandle, w.f().ToolTipHandle);
+  EXPECT_EQ(w.a().GetToolTipHandle(), w.f().GetToolTipHandle());
   EXPECT_EQ(TooltipsOwnedBy(w.f().Handle), 1);
-  EXPECT_EQ(ToolCount(w.f().ToolTipHandle), 2);
+  EXPECT_EQ(ToolCount(w.f().GetToolTipHandle()), 2);
 }
 
 TEST(ToolTip, HintChangesReachTheToolAndTheRecordAtOnce) {
@@ -160,7 +160,7 @@ TEST(ToolTip, HintChangesReachTheToolAndTheRecordAtOnce) {
   w.b().SetHint("other");
   w.Create();
   TControl& a = w.a();
-  HWND tip = w.f().ToolTipHandle;
+  HWND tip = w.f().GetToolTipHandle();
   // Short to long to longer to short: every step moves Hint's characters.
   const std::string texts[] = {"abc", std::string(40, 'L'), std::string(70, 'M'), "x"};
   for (const std::string& text : texts) {
@@ -169,13 +169,13 @@ TEST(ToolTip, HintChangesReachTheToolAndTheRecordAtOnce) {
     EXPECT_EQ(a.GetHint(), text);
     EXPECT_EQ(ToolText(a), text);
     EXPECT_EQ(ToolCount(tip), 2);
-    EXPECT_EQ(a.ToolInfo.lpszText, a.Hint.c_str());
+    EXPECT_STREQ(a.GetToolInfo().lpszText, a.GetHint().c_str());
   }
   // An empty hint takes the tool out; the other control keeps its own.
   a.SetHint(nullptr);
   EXPECT_EQ(a.GetHint(), "");
-  EXPECT_EQ(a.ToolInfo.lpszText, nullptr);
-  EXPECT_EQ(a.ToolTipHandle, nullptr);
+  EXPECT_EQ(a.GetToolInfo().lpszText, nullptr);
+  EXPECT_EQ(a.GetToolTipHandle(), nullptr);
   EXPECT_EQ(ToolCount(tip), 1);
   EXPECT_EQ(ToolText(w.b()), "other");
   a.SetHint("back");
@@ -187,7 +187,7 @@ TEST(ToolTip, HintChangesReachTheToolAndTheRecordAtOnce) {
   a.DestroyHandle();
   EXPECT_EQ(ToolCount(tip), 1);
   a.SetHint(std::string(50, 'Z').c_str());
-  EXPECT_EQ(a.ToolInfo.lpszText, a.Hint.c_str());
+  EXPECT_STREQ(a.GetToolInfo().lpszText, a.GetHint().c_str());
   a.CreateHandle();
   EXPECT_EQ(ToolCount(tip), 2);
   EXPECT_EQ(ToolText(a), std::string(50, 'Z'));
@@ -198,18 +198,18 @@ TEST(ToolTip, TheTooltipGoesWithItsTopLevelWindow) {
   w.f().SetHint("form");
   w.a().SetHint("button");
   w.Create();
-  HWND old = w.f().ToolTipHandle;
+  HWND old = w.f().GetToolTipHandle();
   w.f().RecreateHandle();
   EXPECT_FALSE(IsWindow(old));
   // The form's new window has a new tooltip; the buttons' windows went with
   // the old one, and the form's new window made them again, each with its
   // tool in the new tooltip.
-  ASSERT_TRUE(IsWindow(w.f().ToolTipHandle));
-  EXPECT_NE(w.f().ToolTipHandle, old);
+  ASSERT_TRUE(IsWindow(w.f().GetToolTipHandle()));
+  EXPECT_NE(w.f().GetToolTipHandle(), old);
   ASSERT_NE(w.a().Handle, nullptr);
   EXPECT_EQ(GetParent(w.a().Handle), w.f().Handle);
-  EXPECT_EQ(ToolCount(w.f().ToolTipHandle), 2);
-  EXPECT_EQ(w.a().ToolTipHandle, w.f().ToolTipHandle);
+  EXPECT_EQ(ToolCount(w.f().GetToolTipHandle()), 2);
+  EXPECT_EQ(w.a().GetToolTipHandle(), w.f().GetToolTipHandle());
 }
 
 TEST(ToolTip, MovingAControlMovesItsToolToTheNewTopLevelTooltip) {
@@ -220,10 +220,10 @@ TEST(ToolTip, MovingAControlMovesItsToolToTheNewTopLevelTooltip) {
   TTestWindow other{PopupStyle};
   other.Control.SetHint("other form");
   other.Control.SetParent(nullptr);
-  HWND oldTip = w.f().ToolTipHandle, newTip = other.Control.ToolTipHandle;
+  HWND oldTip = w.f().GetToolTipHandle(), newTip = other.Control.GetToolTipHandle();
 
   w.a().SetParent(&other.Control);
-  EXPECT_EQ(w.a().ToolTipHandle, newTip);
+  EXPECT_EQ(w.a().GetToolTipHandle(), newTip);
   EXPECT_EQ(ToolCount(oldTip), 1);
   EXPECT_EQ(ToolCount(newTip), 2);
   EXPECT_EQ(ToolText(w.a()), "first");
@@ -234,7 +234,7 @@ TEST(ToolTip, MovingAControlMovesItsToolToTheNewTopLevelTooltip) {
   w.f().SetStyle(WS_CHILD | WS_VISIBLE);
   w.f().SetParent(&other.Control);
   EXPECT_FALSE(IsWindow(oldTip));
-  EXPECT_EQ(w.b().ToolTipHandle, newTip);
+  EXPECT_EQ(w.b().GetToolTipHandle(), newTip);
   EXPECT_EQ(ToolCount(newTip), 3);
 }
 
@@ -246,7 +246,7 @@ TEST(ToolTip, ShowHintSwitchesOneControlsTipOffAndOn) {
   w.a().SetShowHint(0);
   w.Create();
   TControl& a = w.a();
-  HWND tip = w.f().ToolTipHandle;
+  HWND tip = w.f().GetToolTipHandle();
   ASSERT_TRUE(HoverShowsTip(a, tip, 3000)) << "no tip although the hint starts on";
   EXPECT_EQ(ToolText(a), "hover text");
 
@@ -267,7 +267,7 @@ TEST(ToolTip, TheTipHidesWithItsControl) {
   Windowed w;
   w.a().SetHint("hover text");
   w.Create();
-  HWND tip = w.f().ToolTipHandle;
+  HWND tip = w.f().GetToolTipHandle();
   ASSERT_TRUE(HoverShowsTip(w.a(), tip, 3000, true));
   w.a().SetVisible(0);
   EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(tip); }, 2000));
@@ -279,13 +279,13 @@ TEST(ToolTip, AReinitialisedRecordLeavesNoToolOrTooltipBehind) {
   w.a().SetHint("first");
   w.b().SetHint("second");
   w.Create();
-  HWND tip = w.f().ToolTipHandle;
+  HWND tip = w.f().GetToolTipHandle();
   HWND button = w.a().Handle;
   w.a().InitControlFromHandle(button);
   EXPECT_EQ(ToolCount(tip), 1);
-  EXPECT_EQ(w.a().ToolTipHandle, nullptr);
+  EXPECT_EQ(w.a().GetToolTipHandle(), nullptr);
   // The top-level record owned the tooltip: it goes with what the record forgets.
   w.f().InitControlFromHandle(w.f().Handle);
   EXPECT_FALSE(IsWindow(tip));
-  EXPECT_EQ(w.f().ToolTipHandle, nullptr);
+  EXPECT_EQ(w.f().GetToolTipHandle(), nullptr);
 }

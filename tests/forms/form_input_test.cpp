@@ -141,7 +141,7 @@ TEST(FormInput, MouseTargetTakesMovesAndLeftReleases) {
   ShowForm(f);
   TTestWindow target(WS_CHILD | WS_VISIBLE, 40, 40);
   target.Control.SetParent(f.AsControl());
-  f.Control.MouseTarget = &target.Control;
+  f.Control.SetMouseTarget(&target.Control);
   RecordAll(f);
   target.Seen.clear();
   HWND hwnd = f.GetHandle();
@@ -168,7 +168,7 @@ TEST(FormInput, MouseTargetTakesMovesAndLeftReleases) {
                                           {"MouseUp", 2, 5, 6, 0}}));
 
   // The form as its own target keeps its events instead of sending to itself.
-  f.Control.MouseTarget = &f.Control;
+  f.Control.SetMouseTarget(&f.Control);
   RecordAll(f);
   SendMessageA(hwnd, WM_MOUSEMOVE, 0, Point(1, 1));
   SendMessageA(hwnd, WM_LBUTTONUP, 0, Point(2, 2));

@@ -50,8 +50,8 @@ TEST(FormClass, IsRegisteredBeforeAnyFormIsConstructed) {
 TEST(FormObject, NewFormDefaultsAndItsWindow) {
   TForm f;
   EXPECT_EQ(f.FormClassName(), "TForm");
-  EXPECT_EQ(f.Control.ClassName, "TForm");
-  EXPECT_EQ(f.Control.BaseClassName, "");
+  EXPECT_EQ(f.Control.GetClassName(), "TForm");
+  EXPECT_EQ(f.Control.GetBaseClassName(), "");
   EXPECT_EQ(f.AsControl(), &f.Control);
   EXPECT_EQ(f.GetHandle(), nullptr);
   EXPECT_EQ(f.GetLeft(), 0);

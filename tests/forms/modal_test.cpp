@@ -89,7 +89,7 @@ TEST_F(Modal, OtherLibraryWindowsAreDisabledWhileTheButtonResultIsAwaited) {
   Scene s;
   s.main.Control.SetHint("a tooltip window of the thread");
   s.main.Control.SetShowHint(1);
-  HWND tip = s.main.Control.ToolTipHandle;
+  HWND tip = s.main.Control.GetToolTipHandle();
   s.other.SetEnabled(0);  // disabled before: it stays so afterwards
   SetPropA(s.ok.GetHandle(), "ModalResult", reinterpret_cast<HANDLE>(7));
   const HWND dialogWindow = s.dialog.GetHandle();

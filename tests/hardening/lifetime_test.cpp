@@ -73,7 +73,7 @@ TEST(DeadWindows, RecordsForgetWindowsTheSystemDestroyed) {
   DestroyWindow(form);  // from outside: the records are not asked
   EXPECT_EQ(s.form.GetHandle(), nullptr);
   EXPECT_EQ(s.button.GetHandle(), nullptr);
-  EXPECT_EQ(s.button.Control.ToolTipHandle, nullptr);
+  EXPECT_EQ(s.button.Control.GetToolTipHandle(), nullptr);
   EXPECT_EQ(s.form.MainMenu.Window, nullptr);
   EXPECT_EQ(s.button.PopupMenu.Window, nullptr);
   EXPECT_FALSE(IsWindow(button));

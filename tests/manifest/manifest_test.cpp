@@ -35,10 +35,10 @@ std::wstring ToolTextW(const TControl& c) {
   wchar_t buffer[256] = {};
   TTTOOLINFOW ti{};
   ti.cbSize = sizeof ti;
-  ti.hwnd = c.ToolInfo.hwnd;
-  ti.uId = c.ToolInfo.uId;
+  ti.hwnd = c.GetToolInfo().hwnd;
+  ti.uId = c.GetToolInfo().uId;
   ti.lpszText = buffer;
-  SendMessageW(c.ToolTipHandle, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&ti));
+  SendMessageW(c.GetToolTipHandle(), TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&ti));
   return buffer;
 }
 

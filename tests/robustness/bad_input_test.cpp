@@ -68,14 +68,14 @@ std::string EntryText(HMENU menu, int pos) {
 // The text the control's tooltip holds for it, read into a buffer that fits
 // any text the control could have given it.
 std::string ToolText(TControl& c) {
-  std::string buffer(c.Hint.size() + 1024, '\0');
+  std::string buffer(c.GetHint().size() + 1024, '\0');
   TOOLINFOA ti{};
   ti.cbSize = TTTOOLINFOA_V2_SIZE;
   ti.uFlags = TTF_IDISHWND;
-  ti.hwnd = c.ToolInfo.hwnd;
+  ti.hwnd = c.GetToolInfo().hwnd;
   ti.uId = reinterpret_cast<UINT_PTR>(c.Handle);
   ti.lpszText = &buffer[0];
-  SendMessageA(c.ToolTipHandle, TTM_GETTEXTA, buffer.size(), reinterpret_cast<LPARAM>(&ti));
+  SendMessageA(c.GetToolTipHandle(), TTM_GETTEXTA, buffer.size(), reinterpret_cast<LPARAM>(&ti));
   return buffer.c_str();
 }
 
@@ -443,7 +443,7 @@ TEST(BadIndexes, OutsideEveryRangeNothingChanges) {
       {"control children", 3,
        [&] {
          std::string out;
-         for (TControl* c : parent.Children) out += std::to_string(reinterpret_cast<uintptr_t>(c)) + " ";
+         for (int i = 0; i < parent.GetChildCount(); ++i) out += std::to_string(reinterpret_cast<uintptr_t>(parent.ChildAt(i))) + " ";
          return out + std::to_string(parent.GetChildCount());
        },
        [&](int i) {

@@ -136,7 +136,7 @@ std::string RunCycle(int cycle, HBITMAP picture) {
   button.SetText("Click me!");
   button.SetHint("Press it");
   SOAK_CHECK(IsWindow(button.GetHandle()));
-  SOAK_CHECK(IsWindow(form.Control.ToolTipHandle) && IsWindow(button.Control.ToolTipHandle));
+  SOAK_CHECK(IsWindow(form.Control.GetToolTipHandle()) && IsWindow(button.Control.GetToolTipHandle()));
   form.SetVisible(1);
   SOAK_CHECK(IsWindowVisible(window));
 

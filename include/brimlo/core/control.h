@@ -70,18 +70,24 @@ static_assert(sizeof(ToolInfo44) == (sizeof(void*) == 4 ? 44 : 64), "TOOLINFOA w
 // What the library knows of a kind of window (inside the library only).
 struct KindDescription;
 
+// The state most controls never use (the child list, the tooltip entry and
+// hint, the mouse target, the class names of a record without a kind),
+// kept apart from the record and made on first use (inside the library
+// only).
+struct TControlExtra;
+
 // The common record of every window-backed kind (each kind's Control member):
-// the window's class, styles, text, geometry, state and handles, its place
-// among parent and children, and its tooltip entry.
+// the window's styles, text, geometry, state and handles and its place under
+// its parent. What most controls never use lives out of line (see the getters
+// below), so that a control costs little more than its window.
 struct TControl {
-  // The record, in order.
-  std::string ClassName;
-  std::string BaseClassName;
   // The kind whose record this is, set by the kind's constructor; null for a
-  // bare record (and one made from a foreign window).
+  // bare record (and one made from a foreign window), whose class names the
+  // record keeps itself.
   const KindDescription* Kind = nullptr;
-  // The record goes on: the window's styles, text and geometry, its state,
-  // handles and place among parent and children (see the getters below).
+  // The record: the window's styles, text and geometry, its handle, parent,
+  // background brush, id and the application's value (see the getters
+  // below).
   DWORD ExStyle = 0;
   DWORD Style = 0;
   std::string Text;
@@ -90,43 +96,28 @@ struct TControl {
   int Top = 0;
   int Width = 0;
   int Height = 0;
-  int ClientWidth = 0;
-  int ClientHeight = 0;
-  int Enabled = 0;
-  int Visible = 0;
   HWND Handle = nullptr;
-  HWND ParentHandle = nullptr;
   TControl* Parent = nullptr;
-  int ChildCount = 0;
-  std::vector<TControl*> Children;  // exactly ChildCount slots
-  int IgnoreMouse = 0;
   HBRUSH Brush = nullptr;
-  int FrontIndex = 0;
-  // The control's entry in the tooltip; uId is 0 while it has none.
-  ToolInfo44 ToolInfo{};
-  // The tooltip that shows the hint: the one tooltip of the top-level
-  // control, which owns it; null for a control that has no tool there (and
-  // for a top-level control until some control on it first has a hint).
-  HWND ToolTipHandle = nullptr;
-  std::string Hint;  // the tooltip's text (see GetHint)
-  int ShowHint = 0;  // see GetShowHint
-  TControl* MouseTarget = nullptr;  // the control under the mouse, for the tooltip relay; not owned
-  std::string Reserved;  // unused
-  int Id = 0;  // the control id of the window (GWLP_ID)
-  // Whether Brush is the shared brush of the Color setter's colour (one GDI
-  // brush for every control of that colour, given back when the control
-  // changes colour or goes), as opposed to a brush handed in through the
-  // Brush setter, which stays its maker's.
-  int OwnsBrush = 0;
-  // 1 after ShowHint was set to 0 on the current window: its tool stays out
-  // of the tooltip until ShowHint is set non-zero or a new window is made.
-  int HintSwitchedOff = 0;
+  int Id = 0;  // the control id of the window (GWLP_ID); 0 until the first window unless set
   // The application's own value; the library never reads it.
   intptr_t Tag = 0;
   // Made on the first change of a layout value from its default (and when
   // the control is scaled for a DPI other than its design DPI); null until
   // then, owned.
   TLayoutState* Layout = nullptr;
+  // Made on first use (see TControlExtra); null until then, owned.
+  TControlExtra* Extra = nullptr;
+  // Whether the control takes input (1) or not (0); see GetEnabled.
+  signed char Enabled = 0;
+  // Whether the window shows: 1 or 0 (-1 after InitControl with WS_VISIBLE);
+  // see GetVisible.
+  signed char Visible = 0;
+  // Whether Brush is the shared brush of the Color setter's colour (one GDI
+  // brush for every control of that colour, given back when the control
+  // changes colour or goes), as opposed to a brush handed in through the
+  // Brush setter, which stays its maker's.
+  unsigned char OwnsBrush = 0;
 
   // InitControl.
   TControl(const char* className, const char* baseClassName, const char* text, int left, int top,
@@ -140,8 +131,8 @@ struct TControl {
   TControl(const TControl&) = delete;
   TControl& operator=(const TControl&) = delete;
 
-  // Sets up the record as the constructor does: class and base class names,
-  // text, geometry, styles and parent.
+  // Sets up the record as the constructor does: class and base class names
+  // (a record made this way has no kind), text, geometry, styles and parent.
   void InitControl(const char* className, const char* baseClassName, const char* text, int left,
                    int top, int width, int height, DWORD style, DWORD exStyle, TControl* parent);
   // What the destructor does (see ~TControl).
@@ -159,16 +150,27 @@ struct TControl {
   TControl* ChildAt(int index) const;
   void SetChildAt(int, TControl*) {}
   // How many children the list holds; the setter changes nothing.
-  int GetChildCount() const { return ChildCount; }
+  int GetChildCount() const;
   void SetChildCount(int) {}
 
-  // Mouse lock for this control and its whole subtree.
-  int GetIgnoreMouse() const { return IgnoreMouse; }
+  // Mouse lock for this control and its whole subtree: while its lowest bit
+  // is set, the window drops mouse messages and WM_SETCURSOR. The setter
+  // stores the value on the control and on every control under it.
+  int GetIgnoreMouse() const;
   void SetIgnoreMouse(int value);
+
+  // The control a form forwards its mouse moves and left-button releases to
+  // instead of raising its own mouse events; null for none. The library
+  // never sets it.
+  TControl* GetMouseTarget() const;
+  void SetMouseTarget(TControl* value);
 
   // Window handle operations.
   TControl* GetParent() const { return Parent; }
   void SetParent(TControl* parent);
+  // The parent's window, which the control's window is made in: the
+  // Parent's Handle, null without a parent.
+  HWND GetParentHandle() const { return Parent ? Parent->Handle : nullptr; }
   // Makes the window from the record when it has none alive (in its parent's
   // window, if it has a parent), then the windows of the children that have
   // none.
@@ -209,11 +211,11 @@ struct TControl {
   void SetStyle(DWORD value);
   // The window class the record makes its windows of; the setter changes
   // nothing.
-  std::string GetClassName() const { return ClassName; }
+  std::string GetClassName() const;
   void SetClassName(const char*) {}
   // The system class that class derives from (empty for the library's own
   // classes); the setter changes nothing.
-  std::string GetBaseClassName() const { return BaseClassName; }
+  std::string GetBaseClassName() const;
   void SetBaseClassName(const char*) {}
   // The window text, read back from the window.
   std::string GetText();
@@ -308,18 +310,29 @@ struct TControl {
   // SetShowHint(0) on a windowed control switches its hint off, a non-zero
   // value back on; without a window it is only stored.
   void CreateToolTip();
-  std::string GetHint() const { return Hint; }
+  std::string GetHint() const;
   void SetHint(const char* value);
   // Whether the hint shows (see above).
-  int GetShowHint() const { return ShowHint; }
+  int GetShowHint() const;
   void SetShowHint(int value);
+  // The control's entry in its tooltip (uId is 0 while it has none), and
+  // the tooltip that holds it: the one tooltip of the top-level control,
+  // which owns it (null for a control without a tool there, and for a
+  // top-level control until a control on it first has a hint).
+  const ToolInfo44& GetToolInfo() const;
+  HWND GetToolTipHandle() const;
+  // The control's place in its parent's child list as BringToFront last
+  // recorded it; SendBack puts the window back below the sibling that
+  // preceded that place.
+  int GetFrontIndex() const;
+  void SetFrontIndex(int value);
 };
 
 // A null pointer is the empty string.
 inline const char* StrOrEmpty(const char* s) { return s ? s : ""; }
 
 // Whether a equals b, ASCII letters compared without regard to case.
-bool EqualsIgnoringCase(const std::string& a, const char* b);
+bool EqualsIgnoringCase(const char* a, const char* b);
 
 // The window's current text ("" when it has none or is gone).
 std::string WindowText(HWND window);
