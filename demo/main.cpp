@@ -13,7 +13,7 @@ TCursor ButtonCursor;
 TCursor ArrowCursor;
 
 void ButtonClick(TButton*) {
-  Button1.Cursor.Assign(ButtonCursor);
+  Button1.GetCursor().Assign(ButtonCursor);
   Form1.SetCursor(ArrowCursor);
 }
 

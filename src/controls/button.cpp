@@ -25,6 +25,14 @@ TButton::~TButton() {
   Control.DestroyControl();
 }
 
+TPopupMenu& TButton::GetPopupMenu() {
+  if (!PopupMenu.Made) {
+    PopupMenu.Made = new TPopupMenu;
+    if (HasLiveWindow(Control)) PopupMenu.Made->SetWindow(Control.Handle);
+  }
+  return *PopupMenu.Made;
+}
+
 namespace {
 
 bool IsButtonWindow(HWND window) {
@@ -109,12 +117,12 @@ void HandleButtonMessage(TButton& button, WindowMessage& m) {
       m.result = 0;
       return;
     case WM_NCDESTROY:
-      button.PopupMenu.SetWindow(nullptr);
+      if (button.PopupMenu.Made) button.PopupMenu.Made->SetWindow(nullptr);
       Base(m);
       return;
     case WM_CONTROL_CREATED:
       // Commands of the popup menu come back to the button's own window.
-      button.PopupMenu.SetWindow(m.hwnd);
+      if (button.PopupMenu.Made) button.PopupMenu.Made->SetWindow(m.hwnd);
       Base(m);
       return;
     case WM_REFLECT_COMMAND:
@@ -126,14 +134,14 @@ void HandleButtonMessage(TButton& button, WindowMessage& m) {
       Base(m);
       return;
     case WM_RBUTTONDOWN:
-      ShowPopupRule(m, button.PopupMenu);
+      if (button.PopupMenu.Made) ShowPopupRule(m, *button.PopupMenu.Made);
       Base(m);
       return;
     case WM_COMMAND:
       if (m.lParam)
         ReflectCommand(m);
       else
-        RunMenuCommand(m, nullptr, &button.PopupMenu);
+        RunMenuCommand(m, nullptr, button.PopupMenu.Made);
       return;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:

@@ -29,7 +29,7 @@ bool Handle(TLabel& label, WindowMessage& m) {
   // A rebuilt font arrives here as well; the font the label was measured in
   // (a new window gets it too) needs no second measure, unless the label
   // was scaled for a DPI since: its size is its text's, not a design value.
-  HFONT font = m.msg == WM_SETFONT ? reinterpret_cast<HFONT>(m.wParam) : label.Font.Handle;
+  HFONT font = m.msg == WM_SETFONT ? reinterpret_cast<HFONT>(m.wParam) : FontHandleFor(label.Font, label.Control);
   const bool scaled = m.msg == WM_CONTROL_CREATED && label.Control.Layout && label.Control.Layout->Dpi;
   if (font != label.MeasuredFont || scaled) label.AdjustSize();
   return true;
@@ -97,12 +97,13 @@ void TLabel::AdjustSize() {
   // the cost of the measure itself.
   static thread_local HDC dc = CreateCompatibleDC(nullptr);
   if (!dc) return;
-  HGDIOBJ old = SelectObject(dc, Font.Handle);
+  const HFONT font = FontHandleFor(Font, Control);
+  HGDIOBJ old = SelectObject(dc, font);
   RECT r{0, 0, WordWrap ? Control.Width : 0, 0};
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, DT_CALCRECT | DT_EXPANDTABS | (WordWrap ? DT_WORDBREAK : 0));
   if (!WordWrap) r.right += Overhang(dc, text);
   SelectObject(dc, old);
-  MeasuredFont = Font.Handle;
+  MeasuredFont = font;
   if (!WordWrap) Control.SetWidth(r.right);
   Control.SetHeight(r.bottom);
 }

@@ -41,32 +41,21 @@ void RunMenuCommand(WindowMessage& m, TMainMenu* mainMenu, TPopupMenu* popupMenu
 
 namespace brimlo {
 
-bool KindRule(const KindClass& kind, WindowMessage& m, TControl& control, TFont& font, HCURSOR cursor) {
+bool KindRule(const KindClass& kind, WindowMessage& m, TControl& control) {
   const unsigned traits = control.Kind ? control.Kind->Traits : 0;
   if ((traits & KindHoldsChildren) && ReflectChildRule(kind, m)) return true;
   if ((traits & KindReflectsScrolls) && ReflectScrollRule(m)) return true;
-  switch (m.msg) {
-    case WM_CREATE:
-      BindWindow(kind, &control, m.hwnd);
-      return false;
-    case WM_CONTROL_CREATED:
-      if (traits & KindTakesFont) font.SetWindow(m.hwnd);
-      return false;
-    case WM_NCDESTROY:
-      if ((traits & KindTakesFont) && font.Window == m.hwnd) font.Window = nullptr;
-      return false;
-    case WM_REFLECT_CTLCOLOR: {
-      if (!(traits & KindPaintsColor) || !control.Brush) return false;
-      HDC dc = reinterpret_cast<HDC>(m.wParam);
-      SetTextColor(dc, font.Color);
-      SetBkColor(dc, control.GetColor());
-      m.result = reinterpret_cast<LRESULT>(control.Brush);
-      return true;
-    }
-    case WM_SETCURSOR:
-      return ApplyCursorRule(m, cursor);
-  }
+  if (m.msg == WM_CREATE) BindWindow(kind, &control, m.hwnd);
   return false;
+}
+
+bool ColorRule(WindowMessage& m, TControl& control, COLORREF textColor) {
+  if (!control.Kind || !(control.Kind->Traits & KindPaintsColor) || !control.Brush) return false;
+  HDC dc = reinterpret_cast<HDC>(m.wParam);
+  SetTextColor(dc, textColor);
+  SetBkColor(dc, control.GetColor());
+  m.result = reinterpret_cast<LRESULT>(control.Brush);
+  return true;
 }
 
 // The structures of these notifications are read only while one of the

@@ -40,6 +40,7 @@
 //    state to it.
 #pragma once
 
+#include "brimlo/controls/face.h"
 #include "core/window_proc.h"
 
 #include <string>
@@ -68,15 +69,17 @@ void ShowPopupRule(WindowMessage& m, TPopupMenu& menu);
 void RunMenuCommand(WindowMessage& m, TMainMenu* mainMenu, TPopupMenu* popupMenu);
 
 // The rules of every kind of the library, run before its own handler: binds
-// the window on WM_CREATE; for a kind that takes its font, hands the font to
-// each new window on WM_CONTROL_CREATED and forgets it on WM_NCDESTROY (these
-// return false: the kind goes on); for a kind that paints its colour, answers
-// colour requests with the control's brush and the font's colour; reflects
-// the notifications of the children of a kind that holds them
-// (ReflectChildRule) and, for a kind that reflects scrolls, their scrolls
-// (ReflectScrollRule); sets the cursor. Returns true when the message is
-// answered.
-bool KindRule(const KindClass& kind, WindowMessage& m, TControl& control, TFont& font, HCURSOR cursor);
+// the window on WM_CREATE (and returns false: the kind goes on); reflects the
+// notifications of the children of a kind that holds them (ReflectChildRule)
+// and, for a kind that reflects scrolls, their scrolls (ReflectScrollRule).
+// Returns true when the message is answered. FontAndCursorRule adds the
+// rules of the kind's font and cursor.
+bool KindRule(const KindClass& kind, WindowMessage& m, TControl& control);
+
+// WM_REFLECT_CTLCOLOR of a kind that paints its colour: answers with the
+// control's brush and the font's colour (textColor). False for other kinds
+// and a control without a brush.
+bool ColorRule(WindowMessage& m, TControl& control, COLORREF textColor);
 
 // What a parent does for its children: commands from a child window,
 // WM_NOTIFY, colour requests and owner-draw requests go back to the child
@@ -105,6 +108,50 @@ void TakeSystemHeight(TControl& control, HWND hwnd);
 // own. A window of another thread, or one no longer bound to the control,
 // gets a real send.
 LRESULT SendToBase(const KindClass& kind, const TControl& control, UINT msg, WPARAM wParam, LPARAM lParam);
+
+// What a kind's font and cursor show (see TFontSlot), for a slot and for a
+// form's own objects: the font's handle, taking the default at the
+// control's DPI when the slot holds none; its colour; the cursor (the arrow
+// until one is made).
+HFONT FontHandleFor(TFontSlot& slot, const TControl& control);
+inline HFONT FontHandleFor(TFont& font, const TControl&) { return font.Handle; }
+COLORREF FontColorOf(const TFontSlot& slot);
+inline COLORREF FontColorOf(const TFont& font) { return font.Color; }
+HCURSOR CursorHandleOf(const TMadeOnUse<TCursor>& slot);
+inline HCURSOR CursorHandleOf(const TCursor& cursor) { return cursor.Handle; }
+// The control's new window takes its font (with KindTakesFont): the kind's
+// own, moved to the control's DPI if it was left at the screen's, or the
+// shared default at that DPI.
+void ShowFont(TFontSlot& slot, const TControl& control, HWND hwnd);
+void ShowFont(TFont& font, const TControl& control, HWND hwnd);
+// The control was scaled from one DPI to another: its font follows.
+void ScaleFont(TFontSlot& slot, const TControl& control, HWND hwnd, int to, int from);
+void ScaleFont(TFont& font, const TControl& control, HWND hwnd, int to, int from);
+// The window is going: it no longer takes the font's changes, and a
+// default font it showed is given back.
+void FontWindowGone(TFontSlot& slot, HWND hwnd);
+void FontWindowGone(TFont& font, HWND hwnd);
+
+// The rules of a kind's font and cursor, run after KindRule: hands the font
+// to each new window on WM_CONTROL_CREATED and lets it go on WM_NCDESTROY
+// (both return false: the kind goes on), answers colour requests
+// (ColorRule) and sets the cursor (ApplyCursorRule).
+template <class Kind>
+bool FontAndCursorRule(Kind& kind, TControl& control, WindowMessage& m) {
+  switch (m.msg) {
+    case WM_CONTROL_CREATED:
+      ShowFont(kind.Font, control, m.hwnd);
+      return false;
+    case WM_NCDESTROY:
+      FontWindowGone(kind.Font, m.hwnd);
+      return false;
+    case WM_REFLECT_CTLCOLOR:
+      return ColorRule(m, control, FontColorOf(kind.Font));
+    case WM_SETCURSOR:
+      return ApplyCursorRule(m, CursorHandleOf(kind.Cursor));
+  }
+  return false;
+}
 
 // Whether Kind has a Font member (every kind but the bare test kinds).
 template <class Kind, class = void>
@@ -143,17 +190,10 @@ LRESULT CALLBACK KindWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
   bool answered = false;
   if constexpr (HasFont<Kind>::value) {
     if (msg == WM_SCALE_DPI) {
-      if (wParam > 0 && lParam > 0)
-        kind.Font.SetDpi(MulDiv(kind.Font.GetDpi(), static_cast<int>(wParam), static_cast<int>(lParam)));
+      ScaleFont(kind.Font, *control, hwnd, static_cast<int>(wParam), static_cast<int>(lParam));
       return 0;
     }
-    // A control's font left at the screen's DPI takes the DPI the control is
-    // laid out for: after a DPI change that is no longer the screen's.
-    if (msg == WM_CONTROL_CREATED && control->Parent) {
-      const int dpi = control->GetLayoutDpi();
-      if (kind.Font.Dpi == 0 && dpi > 0 && dpi != kind.Font.GetDpi()) kind.Font.SetDpi(dpi);
-    }
-    answered = KindRule(ClassOf<Kind>(), m, *control, kind.Font, kind.Cursor.Handle);
+    answered = KindRule(ClassOf<Kind>(), m, *control) || FontAndCursorRule(kind, *control, m);
   }
   if (!answered) {
     if constexpr (std::is_null_pointer<decltype(Handler)>::value)

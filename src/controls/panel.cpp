@@ -23,8 +23,8 @@ void Paint(TPanel& panel, HWND hwnd) {
   DrawBevel(dc, r, panel.BevelInner);
   std::wstring caption = WideFromAnsi(panel.Control.GetText().c_str());
   if (!caption.empty()) {
-    HGDIOBJ oldFont = SelectObject(dc, panel.Font.Handle);
-    SetTextColor(dc, panel.Font.Color);
+    HGDIOBJ oldFont = SelectObject(dc, FontHandleFor(panel.Font, panel.Control));
+    SetTextColor(dc, FontColorOf(panel.Font));
     SetBkMode(dc, TRANSPARENT);
     DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     SelectObject(dc, oldFont);

@@ -91,7 +91,7 @@ bool Handle(TSplitter& s, WindowMessage& m) {
     case WM_MOUSEMOVE:
       // Without a cursor of its own, the arrows of its axis (the machinery
       // answered WM_SETCURSOR, which comes first, setting none).
-      if (!s.Cursor.Handle) SetCursor(LoadCursorA(nullptr, Horizontal(s.Control) ? IDC_SIZEWE : IDC_SIZENS));
+      if (!CursorHandleOf(s.Cursor)) SetCursor(LoadCursorA(nullptr, Horizontal(s.Control) ? IDC_SIZEWE : IDC_SIZENS));
       if (s.Dragging && GetCapture() == m.hwnd) MouseMoved(s, m.lParam);
       m.result = 0;
       return true;

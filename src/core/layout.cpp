@@ -283,7 +283,7 @@ int TControl::GetDesignDpi() const { return Layout ? Layout->DesignDpi : 96; }
 void TControl::SetDesignDpi(int value) { LayoutOf(*this).DesignDpi = value > 0 ? value : 0; }
 
 void TControl::SetAlign(int value) {
-  Align = value;
+  Align = static_cast<signed char>(value >= AlignNone && value <= AlignClient ? value : AlignNone);
   if (Parent) Parent->AlignChildren();
 }
 

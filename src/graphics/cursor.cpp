@@ -1,4 +1,5 @@
 #include "brimlo/graphics/cursor.h"
+#include "graphics/defaults.h"
 #include "lists/report.h"
 #include "lists/wide_text.h"
 
@@ -54,10 +55,12 @@ HANDLE g_arrow, g_applicationIcon;
 
 }  // namespace
 
-TCursor::TCursor() {
-  Handle = static_cast<HCURSOR>(
+HCURSOR DefaultCursor() {
+  return static_cast<HCURSOR>(
       SystemImage(g_arrow, [] { return static_cast<HANDLE>(LoadCursorA(nullptr, MAKEINTRESOURCEA(0x7F00))); }));
 }
+
+TCursor::TCursor() { Handle = DefaultCursor(); }
 
 // A cursor is no GDI object: DeleteObject fails on it, so the handle, which
 // Assign may have shared with other objects, stays valid.

@@ -1,6 +1,7 @@
 #include "brimlo/graphics/font.h"
 #include "lists/report.h"
 
+#include "graphics/defaults.h"
 #include "graphics/rebuilt.h"
 
 #include "brimlo/core/control.h"
@@ -25,18 +26,26 @@ int ScreenDpi() {
 // Descriptions are the wide ones: the face name keeps every character of a
 // UTF-8 Name that fits in the field's 31 UTF-16 units.
 // The description Recreate builds from the properties.
-LOGFONTW DescribeFont(const TFont& f) {
+LOGFONTW Describe(int size, int dpi, int bold, int italic, int underline, int strikeOut, const std::wstring& name) {
   LOGFONTW lf{};
   // Negated in unsigned arithmetic: MulDiv may answer INT_MIN.
-  lf.lfHeight = static_cast<LONG>(0u - static_cast<unsigned>(MulDiv(f.Size, f.GetDpi(), 72)));
-  lf.lfWeight = f.Bold ? FW_BOLD : FW_NORMAL;
-  lf.lfItalic = static_cast<BYTE>(f.Italic);
-  lf.lfUnderline = static_cast<BYTE>(f.Underline);
-  lf.lfStrikeOut = static_cast<BYTE>(f.StrikeOut);
+  lf.lfHeight = static_cast<LONG>(0u - static_cast<unsigned>(MulDiv(size, dpi, 72)));
+  lf.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+  lf.lfItalic = static_cast<BYTE>(italic);
+  lf.lfUnderline = static_cast<BYTE>(underline);
+  lf.lfStrikeOut = static_cast<BYTE>(strikeOut);
   lf.lfCharSet = DEFAULT_CHARSET;
-  CopyWide(WideFromAnsi(f.Name.c_str()), lf.lfFaceName, LF_FACESIZE);
+  CopyWide(name, lf.lfFaceName, LF_FACESIZE);
   return lf;
 }
+
+LOGFONTW DescribeFont(const TFont& f) {
+  return Describe(f.Size, f.GetDpi(), f.Bold, f.Italic, f.Underline, f.StrikeOut, WideFromAnsi(f.Name.c_str()));
+}
+
+// A new font's properties.
+constexpr int DefaultSize = 8;
+constexpr const char* DefaultName = "Tahoma";
 
 // Size in points of a description's height, halves to the even neighbour.
 int PointsOf(LONG height, int dpi) {
@@ -79,7 +88,11 @@ void ReadDescription(TFont& f, HGDIOBJ d) {
 
 }  // namespace
 
-TFont::TFont() : Size(8), Name("Tahoma") { Recreate(); }
+TFont::TFont() : Size(DefaultSize), Name(DefaultName) { Recreate(); }
+
+HFONT ShareDefaultFont(int dpi) {
+  return ShareFont(Describe(DefaultSize, dpi > 0 ? dpi : ScreenDpi(), 0, 0, 0, 0, WideFromAnsi(DefaultName)));
+}
 
 TFont::~TFont() { Unshare(Handle); }
 

@@ -76,7 +76,7 @@ TEST(ControlsBadInput, RecordsOutliveWindowsTheSystemDestroyed) {
   DestroyWindow(k.form.GetHandle());  // from outside: the records are not asked
   EXPECT_EQ(k.edit.GetHandle(), nullptr);
   EXPECT_EQ(k.list.GetHandle(), nullptr);
-  EXPECT_EQ(k.edit.Font.Window, nullptr);
+  EXPECT_EQ(k.edit.GetFont().Window, nullptr);
   EXPECT_EQ(k.edit.GetText(), "kept");
   EXPECT_EQ(k.check.GetChecked(), 1);
   EXPECT_EQ(k.list.GetItemIndex(), 1);

@@ -82,7 +82,7 @@ TEST(Edit, MultiLineWrapsTakesEnterAndKeepsTheText) {
   EXPECT_EQ(edit.GetText(), "kept");
   EXPECT_EQ(f.form.Control.GetChildCount(), 1);
   EXPECT_EQ(ControlOfWindow(edit.GetHandle()), edit.AsControl());
-  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(edit.GetHandle(), WM_GETFONT, 0, 0)), edit.Font.Handle);
+  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(edit.GetHandle(), WM_GETFONT, 0, 0)), edit.GetFont().Handle);
 
   edit.SetFocus();
   SendMessageA(edit.GetHandle(), EM_SETSEL, 4, 4);
@@ -141,9 +141,9 @@ TEST(Label, AutoSizeFollowsCaptionFontAndWordWrap) {
   EXPECT_EQ(r.right - r.left, width);
   label.SetCaption("A much longer caption");
   EXPECT_GT(label.GetWidth(), width);
-  label.Font.SetSize(20);
+  label.GetFont().SetSize(20);
   EXPECT_GT(label.GetHeight(), emptyHeight) << "a bigger font";
-  label.Font.SetSize(8);
+  label.GetFont().SetSize(8);
   EXPECT_EQ(label.GetHeight(), emptyHeight);
   label.SetText("two\nlines");
   EXPECT_EQ(label.GetHeight(), 2 * emptyHeight);
@@ -213,14 +213,14 @@ TEST(Label, AutoSizeLeavesRoomForTheLastGlyph) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TLabel label;
-    if (c.size) label.Font.SetSize(c.size);
-    label.Font.SetItalic(c.italic);
-    label.Font.SetBold(c.bold);
+    if (c.size) label.GetFont().SetSize(c.size);
+    label.GetFont().SetItalic(c.italic);
+    label.GetFont().SetBold(c.bold);
     std::string caption;
     for (const wchar_t* p = c.text; *p; ++p) caption += static_cast<char>(*p);
     label.SetCaption(caption.c_str());
     Place(label, f.AsControl(), 10, 10);
-    const int ink = InkRightOf(label.Font.Handle, c.text);
+    const int ink = InkRightOf(label.GetFont().Handle, c.text);
     ASSERT_GT(ink, 0);
     EXPECT_GT(label.GetWidth(), ink) << "the last column of ink lies outside the label";
     // What the window shows: the same ink, nothing cut.

@@ -66,12 +66,11 @@ TEST(Button, NewButtonHoldsItsDefaultsWithoutAWindow) {
   EXPECT_EQ(b.GetParent(), nullptr);
   EXPECT_EQ(b.Control.GetClassName(), "TButton");
   EXPECT_EQ(b.Control.GetBaseClassName(), "Button");
-  EXPECT_EQ(b.Cursor.Handle, LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)));
-  EXPECT_EQ(b.Font.GetName(), "Tahoma");
-  EXPECT_EQ(b.Font.GetSize(), 8);
-  EXPECT_NE(b.PopupMenu.Handle, nullptr);
-  EXPECT_EQ(b.PopupMenu.Window, nullptr);
-  EXPECT_EQ(b.Reserved, nullptr);
+  EXPECT_EQ(b.GetCursor().Handle, LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)));
+  EXPECT_EQ(b.GetFont().GetName(), "Tahoma");
+  EXPECT_EQ(b.GetFont().GetSize(), 8);
+  EXPECT_NE(b.GetPopupMenu().Handle, nullptr);
+  EXPECT_EQ(b.GetPopupMenu().Window, nullptr);
   EXPECT_EQ(b.OnClick, nullptr);
 }
 
@@ -115,12 +114,12 @@ TEST(Button, ParentMakesTheWindowAndTheFontAndMenuFollowIt) {
   EXPECT_EQ(r.right - r.left, 75);
   EXPECT_EQ(r.bottom - r.top, 25);
 
-  EXPECT_EQ(b.PopupMenu.Window, h);
-  EXPECT_EQ(b.Font.Window, h);
-  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(h, WM_GETFONT, 0, 0)), b.Font.Handle);
+  EXPECT_EQ(b.GetPopupMenu().Window, h);
+  EXPECT_EQ(b.GetFont().Window, h);
+  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(h, WM_GETFONT, 0, 0)), b.GetFont().Handle);
   // A rebuilt font reaches the window too.
-  b.Font.SetSize(14);
-  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(h, WM_GETFONT, 0, 0)), b.Font.Handle);
+  b.GetFont().SetSize(14);
+  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(h, WM_GETFONT, 0, 0)), b.GetFont().Handle);
 
   b.SetText("Press");
   char text[32] = {};
@@ -209,8 +208,8 @@ TEST(Button, RightClickShowsThePopupMenuAndRunsTheChosenNestedItem) {
   inner.SetCaption("Inner");
   inner.Id = 501;
   inner.OnClick = InnerItemClick;
-  w.button.PopupMenu.Add(&first);
-  w.button.PopupMenu.Add(&more);
+  w.button.GetPopupMenu().Add(&first);
+  w.button.GetPopupMenu().Add(&more);
   more.Add(&inner);
   g_itemClicks[0] = g_itemClicks[1] = 0;
 
@@ -235,7 +234,7 @@ TEST(Button, RightClickShowsThePopupMenuAndRunsTheChosenNestedItem) {
 TEST(Button, RightClickTracksAnEmptyPopupMenuToo) {
   Windowed w;
   HWND h = w.button.GetHandle();
-  ASSERT_EQ(w.button.PopupMenu.Count, 0);
+  ASSERT_EQ(w.button.GetPopupMenu().Count, 0);
   MessageSpy spy(h);
   // Wine returns from an empty menu at once; Windows shows an empty box,
   // which Escape closes.
@@ -251,7 +250,7 @@ TEST(Button, PointerOverTheButtonShowsItsCursor) {
   HCURSOR cross = LoadCursorA(nullptr, MAKEINTRESOURCEA(32515));
   HCURSOR arrow = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
   ASSERT_NE(cross, arrow);
-  w.button.Cursor.SetHandle(cross);
+  w.button.GetCursor().SetHandle(cross);
   POINT overButton = testing_support::CentreOf(w.button.GetHandle());
   POINT overParent{overButton.x, overButton.y + 60};
   ASSERT_EQ(WindowFromPoint(overParent), w.parent.Control.Handle);

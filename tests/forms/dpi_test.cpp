@@ -68,7 +68,7 @@ TEST(Dpi, ChangeScalesTheFormsChildrenAndFonts) {
   const int base = form.Dpi;
   ASSERT_GT(base, 0);
   const int buttonFont = FontHeight(FontOfWindow(button.GetHandle()));
-  const int formFont = FontHeight(form.Font.Handle);
+  const int formFont = FontHeight(form.GetFont().Handle);
   const int canvasFont = FontHeight(form.Canvas.Font.Handle);
   ASSERT_LT(buttonFont, 0);
   RECT window{};
@@ -96,11 +96,11 @@ TEST(Dpi, ChangeScalesTheFormsChildrenAndFonts) {
 
   // Font heights in pixels follow within rounding; sizes in points stay.
   EXPECT_NEAR(FontHeight(FontOfWindow(button.GetHandle())), buttonFont * 3 / 2, 1);
-  EXPECT_EQ(FontOfWindow(button.GetHandle()), button.Font.Handle);
-  EXPECT_NEAR(FontHeight(form.Font.Handle), formFont * 3 / 2, 1);
+  EXPECT_EQ(FontOfWindow(button.GetHandle()), button.GetFont().Handle);
+  EXPECT_NEAR(FontHeight(form.GetFont().Handle), formFont * 3 / 2, 1);
   EXPECT_NEAR(FontHeight(form.Canvas.Font.Handle), canvasFont * 3 / 2, 1);
-  EXPECT_EQ(button.Font.GetSize(), 8);
-  EXPECT_EQ(button.Font.GetDpi(), up);
+  EXPECT_EQ(button.GetFont().GetSize(), 8);
+  EXPECT_EQ(button.GetFont().GetDpi(), up);
 
   form.ScaleToDpi(base);
   b = RectInParent(button.GetHandle());

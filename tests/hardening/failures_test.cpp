@@ -156,8 +156,9 @@ TEST(Failures, SixThousandDefaultControlsFitInTheDefaultGdiQuota) {
     }
     EXPECT_EQ(r.Count(FailureGdiObject), 0);
     EXPECT_EQ(r.Count(FailureWindow), 0);
-    // Every control holds a live font and brush, and together they hold a
-    // handful of distinct objects.
+    // Every control's window shows a live font and holds a live brush, and
+    // together they hold a handful of distinct objects.
+    auto shown = [](HWND window) { return reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)); };
     std::vector<HGDIOBJ> distinct;
     auto note = [&](HGDIOBJ object) {
       ASSERT_NE(GetObjectType(object), 0u);
@@ -166,8 +167,8 @@ TEST(Failures, SixThousandDefaultControlsFitInTheDefaultGdiQuota) {
     for (int i = 0; i < Count; ++i) {
       ASSERT_NE(buttons[i]->GetHandle(), nullptr);
       ASSERT_NE(boxes[i]->GetHandle(), nullptr);
-      note(buttons[i]->Font.Handle);
-      note(edits[i]->Font.Handle);
+      note(shown(buttons[i]->GetHandle()));
+      note(shown(edits[i]->GetHandle()));
       note(buttons[i]->Control.Brush);
       note(edits[i]->Control.Brush);
       note(labels[i]->Control.Brush);
@@ -178,11 +179,11 @@ TEST(Failures, SixThousandDefaultControlsFitInTheDefaultGdiQuota) {
     // font and colour cost one object each and change nobody else's.
     SendMessageA(boxes.back()->GetHandle(), BM_CLICK, 0, 0);
     EXPECT_EQ(boxes.back()->GetChecked(), 1);
-    HFONT before = edits[1]->Font.Handle;
-    edits[0]->Font.SetSize(14);
+    HGDIOBJ before = shown(edits[1]->GetHandle());
+    edits[0]->GetFont().SetSize(14);
     edits[0]->SetColor(RGB(250, 240, 230));
-    EXPECT_NE(edits[0]->Font.Handle, before);
-    EXPECT_EQ(edits[1]->Font.Handle, before);
+    EXPECT_NE(shown(edits[0]->GetHandle()), before);
+    EXPECT_EQ(shown(edits[1]->GetHandle()), before);
     EXPECT_EQ(edits[1]->GetColor(), GetSysColor(COLOR_WINDOW));
     EXPECT_EQ(r.Count(FailureGdiObject), 0);
   }

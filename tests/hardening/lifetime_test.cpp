@@ -75,7 +75,7 @@ TEST(DeadWindows, RecordsForgetWindowsTheSystemDestroyed) {
   EXPECT_EQ(s.button.GetHandle(), nullptr);
   EXPECT_EQ(s.button.Control.GetToolTipHandle(), nullptr);
   EXPECT_EQ(s.form.MainMenu.Window, nullptr);
-  EXPECT_EQ(s.button.PopupMenu.Window, nullptr);
+  EXPECT_EQ(s.button.GetPopupMenu().Window, nullptr);
   EXPECT_FALSE(IsWindow(button));
 
   // Setters and the destructors leave every other window alone, whatever
@@ -160,8 +160,8 @@ TEST(DeletedInEvents, APopupItemDeletedWhileItsMenuIsShown) {
   static int clicks;
   clicks = 0;
   stays.OnClick = [](TMenuItem*) { ++clicks; };
-  s.button.PopupMenu.Add(doomed.get());
-  s.button.PopupMenu.Add(&stays);
+  s.button.GetPopupMenu().Add(doomed.get());
+  s.button.GetPopupMenu().Add(&stays);
   // Deleted from a timer inside the menu's loop; then the keys pick the
   // entry that is left.
   struct Timer {
@@ -173,10 +173,10 @@ TEST(DeletedInEvents, APopupItemDeletedWhileItsMenuIsShown) {
   SetTimer(nullptr, 0, 30, Timer::Fire);
   menu_probe::KeyDriver keys(s.button.GetHandle(), {VK_DOWN, VK_RETURN});
   POINT p = testing_support::CentreOf(s.button.GetHandle());
-  s.button.PopupMenu.Popup(p.x, p.y);
+  s.button.GetPopupMenu().Popup(p.x, p.y);
   EXPECT_TRUE(PumpUntil([] { return clicks > 0; }, 3000));
   EXPECT_TRUE(doomed.Deleted());
-  EXPECT_EQ(s.button.PopupMenu.GetCount(), 1);
+  EXPECT_EQ(s.button.GetPopupMenu().GetCount(), 1);
 }
 
 namespace {

@@ -498,12 +498,12 @@ TEST(Dpi, AnySequenceOfDpisComesBackToTheSamePixels) {
         ExpectPlaced(set.edit.Control, {465, 60, 182, 32});
         EXPECT_EQ(set.side.GetMargins().Left, 6);
         EXPECT_EQ(set.side.GetConstraints().MinWidth, 75);
-        EXPECT_EQ(set.edit.Font.GetDpi(), 144);
+        EXPECT_EQ(set.edit.GetFont().GetDpi(), 144);
       }
     }
     set.ExpectDesign(form);
   }
-  EXPECT_EQ(set.edit.Font.GetDpi(), 96);
+  EXPECT_EQ(set.edit.GetFont().GetDpi(), 96);
 }
 
 // A second program posts and sends WM_DPICHANGED with a wild rectangle
@@ -566,10 +566,10 @@ TEST(Dpi, AControlAddedAfterAChangeStartsAtTheFormsDpi) {
     late.SetTop(20);
     late.SetParent(form.AsControl());
     ExpectPlaced(late.Control, {15, 30, 113, 38});
-    EXPECT_EQ(late.Font.GetDpi(), 144);
+    EXPECT_EQ(late.GetFont().GetDpi(), 144);
     LOGFONTW lf{};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(late.GetHandle(), WM_GETFONT, 0, 0)), sizeof lf, &lf);
-    EXPECT_EQ(lf.lfHeight, -MulDiv(late.Font.GetSize(), 144, 72));
+    EXPECT_EQ(lf.lfHeight, -MulDiv(late.GetFont().GetSize(), 144, 72));
   }
   form.ScaleToDpi(96);
 
@@ -583,7 +583,7 @@ TEST(Dpi, AControlAddedAfterAChangeStartsAtTheFormsDpi) {
   late.SetParent(pixels.AsControl());
   EXPECT_EQ(RectInParent(late.GetHandle()).left, 10);
   EXPECT_EQ(late.GetWidth(), 75);
-  EXPECT_EQ(late.Font.GetDpi(), 144);
+  EXPECT_EQ(late.GetFont().GetDpi(), 144);
 }
 
 // A design DPI below the screen's scales the form when its window is made,

@@ -589,16 +589,16 @@ TEST(DestroyedWindows, ObjectsKeepWorkingOnTheirStoredState) {
        }},
       {"button font",
        [&] {
-         button.Font.SetSize(14);
-         EXPECT_EQ(button.Font.GetSize(), 14);
-         EXPECT_NE(button.Font.Handle, nullptr);
+         button.GetFont().SetSize(14);
+         EXPECT_EQ(button.GetFont().GetSize(), 14);
+         EXPECT_NE(button.GetFont().Handle, nullptr);
        }},
       {"button popup menu",
        [&] {
          // Should the system open a menu loop after all, a timer ends it.
          UINT_PTR timer = SetTimer(nullptr, 0, 2000, EndMenuTimer);
          const DWORD start = GetTickCount();
-         button.PopupMenu.Popup(10, 10);
+         button.GetPopupMenu().Popup(10, 10);
          EXPECT_LT(GetTickCount() - start, 1000u) << "no menu for a window that is gone";
          KillTimer(nullptr, timer);
        }},

@@ -151,11 +151,11 @@ std::string RunCycle(int cycle, HBITMAP picture) {
   font.SetName("Arial");
   font.SetSize(10 + cycle % 3);
   font.SetBold(1);
-  button.Font.Assign(font);
+  button.GetFont().Assign(font);
   form.Canvas.Font.Assign(font);
   form.Canvas.Pen.Assign(pen);
   form.Canvas.Brush.Assign(brush);
-  SOAK_CHECK(font.Handle && pen.Handle && brush.Handle && button.Font.Handle);
+  SOAK_CHECK(font.Handle && pen.Handle && brush.Handle && button.GetFont().Handle);
   SOAK_CHECK(form.Canvas.Font.Handle && form.Canvas.Pen.Handle && form.Canvas.Brush.Handle);
   form.Canvas.Rectangle(100, 40, 140, 80);
   form.Canvas.Line(0, 100, 200, 100);
@@ -322,7 +322,7 @@ TEST(Soak, StandardKindsLeaveNothingBehind) {
     combo.SetItemIndex(1);
     progress.StepIt();
     edit.SetText("text");
-    edit.Font.SetSize(9 + i % 3);
+    edit.GetFont().SetSize(9 + i % 3);
     // Properties that need a new window.
     edit.SetMultiLine(1 - i % 2);
     combo.SetStyle(i % 2 ? ComboDropDownList : ComboDropDown);

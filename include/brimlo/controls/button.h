@@ -25,10 +25,11 @@ constexpr int ModalResultNo = 7;
 struct TButton : ControlFace<TButton> {
   // The record, in order.
   TControl Control;
-  TCursor Cursor;
-  TFont Font;
-  TPopupMenu PopupMenu;
-  void* Reserved = nullptr;
+  // Made on first use: see GetCursor and GetFont.
+  TMadeOnUse<TCursor> Cursor;
+  TFontSlot Font;
+  // Made on first use: see GetPopupMenu.
+  TMadeOnUse<TPopupMenu> PopupMenu;
   // After a click (see the file's comment), while the button is enabled; the
   // handler may delete the button.
   void (*OnClick)(TButton* button) = nullptr;
@@ -72,6 +73,11 @@ struct TButton : ControlFace<TButton> {
   void SetDefault(int value);
   int GetCancel() const { return Cancel; }
   void SetCancel(int value) { Cancel = value; }
+
+  // The menu a right click on the button shows, made on first use; its
+  // commands come back to the button's window. A button that never asks for
+  // it shows none.
+  TPopupMenu& GetPopupMenu();
 };
 
 // Registers className as a superclass of systemClass with the button's

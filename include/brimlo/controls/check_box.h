@@ -17,8 +17,9 @@ constexpr int CheckGrayed = 2;
 struct TCheckBox : ControlFace<TCheckBox> {
   // The record, in order.
   TControl Control;
-  TCursor Cursor;
-  TFont Font;
+  // Made on first use: see GetCursor and GetFont.
+  TMadeOnUse<TCursor> Cursor;
+  TFontSlot Font;
   int State = CheckUnchecked;
   int AllowGrayed = 0;
   // After every change by the user; setting Checked or State raises nothing.

@@ -19,8 +19,9 @@ constexpr int ComboDropDownList = 2;  // the field shows the selected item only
 struct TComboBox : ControlFace<TComboBox> {
   // The record, in order.
   TControl Control;
-  TCursor Cursor;
-  TFont Font;
+  // Made on first use: see GetCursor and GetFont.
+  TMadeOnUse<TCursor> Cursor;
+  TFontSlot Font;
   // The strings of the list. Change them through the list's own operations
   // (Items.Add, Insert, Delete, Clear, SetText, Assign...): the window
   // follows each change at once, at the cost of the strings it touched.

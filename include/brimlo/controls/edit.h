@@ -13,8 +13,9 @@ namespace brimlo {
 struct TEdit : ControlFace<TEdit> {
   // The record, in order.
   TControl Control;
-  TCursor Cursor;
-  TFont Font;
+  // Made on first use: see GetCursor and GetFont.
+  TMadeOnUse<TCursor> Cursor;
+  TFontSlot Font;
   int MaxLength = 0;
   int ReadOnly = 0;
   char PasswordChar = 0;

@@ -1,6 +1,6 @@
 // The common face of every window kind: the properties and operations that
 // all of them share, forwarded to the kind's Control member (and to its Font
-// and Cursor members where the kind has them). A kind derives from
+// and Cursor members, made on first use, where the kind has them). A kind derives from
 // ControlFace<itself>; a kind whose property differs declares its own, which
 // hides the face's. The face has no data and no virtual functions, so the
 // kind stays standard layout and its Control is its first byte.
@@ -13,6 +13,41 @@
 #include <string>
 
 namespace brimlo {
+
+// A member of a kind made on first use: a control that never asks for it
+// (through the kind's getter) never pays for it. Owned; null until made.
+template <class T>
+struct TMadeOnUse {
+  T* Made = nullptr;  // the object once made; deleted with the member
+  TMadeOnUse() = default;
+  ~TMadeOnUse() { delete Made; }
+  TMadeOnUse(const TMadeOnUse&) = delete;
+  TMadeOnUse& operator=(const TMadeOnUse&) = delete;
+};
+
+// A kind's font, made on first use (GetFont, SetFont). Until then its window
+// shows the default font (TFont's defaults at the DPI the control is laid out
+// for), one GDI font shared by every such control.
+struct TFontSlot {
+  TFont* Made = nullptr;  // the kind's own font once asked for; owned
+  // While Made is null: the library's reference to the shared default font
+  // the window shows (null while there is none to show).
+  HFONT Default = nullptr;
+  TFontSlot() = default;
+  ~TFontSlot();
+  TFontSlot(const TFontSlot&) = delete;
+  TFontSlot& operator=(const TFontSlot&) = delete;
+  // The font the window shows: Made's, or the shared default.
+  HFONT GetHandle() const { return Made ? Made->Handle : Default; }
+};
+
+// The kind's font, made on first use for a TFontSlot (set up for the
+// control's window and DPI, as its window shows it now); a form's own.
+TFont& FontOf(TFontSlot& slot, TControl& control);
+inline TFont& FontOf(TFont& font, TControl&) { return font; }
+// The kind's cursor, made on first use for a TMadeOnUse; a form's own.
+TCursor& CursorOf(TMadeOnUse<TCursor>& slot);
+inline TCursor& CursorOf(TCursor& cursor) { return cursor; }
 
 // The properties and operations every window kind shares (see the file's
 // comment); Kind is the kind itself.
@@ -100,13 +135,15 @@ struct ControlFace {
   int GetMouseCapture() const { return Self().Control.GetMouseCapture(); }
   void SetMouseCapture(int value) { Self().Control.SetMouseCapture(value); }
 
-  // The kind's own font and cursor. SetFont and SetCursor copy the source
-  // (TFont::Assign, TCursor::Assign); the window follows at once.
-  TFont& GetFont() { return Self().Font; }
-  void SetFont(const TFont& font) { Self().Font.Assign(font); }
+  // The kind's own font and cursor, made on first use (see TFontSlot): a
+  // control that never asks shows the shared default font and the class's
+  // cursor. SetFont and SetCursor copy the source (TFont::Assign,
+  // TCursor::Assign); the window follows at once.
+  TFont& GetFont() { return FontOf(Self().Font, Self().Control); }
+  void SetFont(const TFont& font) { GetFont().Assign(font); }
   // The cursor shown over the control (see GetFont).
-  TCursor& GetCursor() { return Self().Cursor; }
-  void SetCursor(const TCursor& cursor) { Self().Cursor.Assign(cursor); }
+  TCursor& GetCursor() { return CursorOf(Self().Cursor); }
+  void SetCursor(const TCursor& cursor) { GetCursor().Assign(cursor); }
 
   // Puts the window at the top (BringToFront) or the bottom (SendBack) of
   // its siblings' z-order.

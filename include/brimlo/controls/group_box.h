@@ -15,8 +15,9 @@ namespace brimlo {
 struct TGroupBox : ControlFace<TGroupBox> {
   // The record, in order.
   TControl Control;
-  TCursor Cursor;
-  TFont Font;
+  // Made on first use: see GetCursor and GetFont.
+  TMadeOnUse<TCursor> Cursor;
+  TFontSlot Font;
 
   // The name of the window class the library registers for the kind
   // (what GetClassName answers for its windows).

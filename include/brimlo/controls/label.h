@@ -18,8 +18,9 @@ constexpr int TextAlignCenter = 2;
 struct TLabel : ControlFace<TLabel> {
   // The record, in order.
   TControl Control;
-  TCursor Cursor;
-  TFont Font;
+  // Made on first use: see GetCursor and GetFont.
+  TMadeOnUse<TCursor> Cursor;
+  TFontSlot Font;
   int Alignment = TextAlignLeft;
   int AutoSize = 1;
   int WordWrap = 0;

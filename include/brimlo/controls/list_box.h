@@ -14,8 +14,9 @@ namespace brimlo {
 struct TListBox : ControlFace<TListBox> {
   // The record, in order.
   TControl Control;
-  TCursor Cursor;
-  TFont Font;
+  // Made on first use: see GetCursor and GetFont.
+  TMadeOnUse<TCursor> Cursor;
+  TFontSlot Font;
   // The strings shown. Change them through the list's own operations
   // (Items.Add, Insert, Delete, Clear, SetText, Assign...): the window
   // follows each change at once, at the cost of the strings it touched.

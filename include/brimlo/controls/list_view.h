@@ -159,8 +159,9 @@ struct TListViewRow {
 struct TListView : ControlFace<TListView> {
   // The record, in order.
   TControl Control;
-  TCursor Cursor;
-  TFont Font;
+  // Made on first use: see GetCursor and GetFont.
+  TMadeOnUse<TCursor> Cursor;
+  TFontSlot Font;
   TListColumns Columns;
   TListItems Items;
   int ViewStyle = ViewReport;

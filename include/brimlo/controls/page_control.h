@@ -22,8 +22,9 @@ struct TPageControl;
 struct TTabSheet : ControlFace<TTabSheet> {
   // The record, in order.
   TControl Control;
-  TCursor Cursor;
-  TFont Font;
+  // Made on first use: see GetCursor and GetFont.
+  TMadeOnUse<TCursor> Cursor;
+  TFontSlot Font;
   TPageControl* PageControl = nullptr;
   int TabVisible = 1;
 
@@ -64,8 +65,9 @@ struct TTabSheet : ControlFace<TTabSheet> {
 struct TPageControl : ControlFace<TPageControl> {
   // The record, in order.
   TControl Control;
-  TCursor Cursor;
-  TFont Font;
+  // Made on first use: see GetCursor and GetFont.
+  TMadeOnUse<TCursor> Cursor;
+  TFontSlot Font;
   std::vector<TTabSheet*> Pages;  // in tab order; not owned
   TTabSheet* Active = nullptr;
   // Before the user changes pages (a click, a key); setting AllowChange to 0

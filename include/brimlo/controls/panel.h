@@ -20,8 +20,9 @@ constexpr int BevelRaised = 2;
 struct TPanel : ControlFace<TPanel> {
   // The record, in order.
   TControl Control;
-  TCursor Cursor;
-  TFont Font;
+  // Made on first use: see GetCursor and GetFont.
+  TMadeOnUse<TCursor> Cursor;
+  TFontSlot Font;
   int BevelOuter = BevelRaised;
   int BevelInner = BevelNone;
 

@@ -11,8 +11,9 @@ namespace brimlo {
 struct TProgressBar : ControlFace<TProgressBar> {
   // The record, in order.
   TControl Control;
-  TCursor Cursor;
-  TFont Font;
+  // Made on first use: see GetCursor and GetFont.
+  TMadeOnUse<TCursor> Cursor;
+  TFontSlot Font;
   int Min = 0;
   int Max = 100;
   int Position = 0;

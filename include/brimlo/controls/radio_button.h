@@ -17,8 +17,9 @@ namespace brimlo {
 struct TRadioButton : ControlFace<TRadioButton> {
   // The record, in order.
   TControl Control;
-  TCursor Cursor;
-  TFont Font;
+  // Made on first use: see GetCursor and GetFont.
+  TMadeOnUse<TCursor> Cursor;
+  TFontSlot Font;
   int Checked = 0;
   // After each click by the user (also on a button that was checked
   // already), once the group is updated; SetChecked raises nothing.

@@ -21,8 +21,9 @@ namespace brimlo {
 struct TSplitter : ControlFace<TSplitter> {
   // The record, in order.
   TControl Control;
-  TCursor Cursor;
-  TFont Font;
+  // Made on first use: see GetCursor and GetFont.
+  TMadeOnUse<TCursor> Cursor;
+  TFontSlot Font;
   int MinSize = 30;
   int KeyStep = 8;
   // After the boundary moved: at the end of a drag that moved it and after

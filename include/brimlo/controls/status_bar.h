@@ -42,8 +42,9 @@ struct TStatusPanel {
 struct TStatusBar : ControlFace<TStatusBar> {
   // The record, in order.
   TControl Control;
-  TCursor Cursor;
-  TFont Font;
+  // Made on first use: see GetCursor and GetFont.
+  TMadeOnUse<TCursor> Cursor;
+  TFontSlot Font;
   std::vector<TStatusPanel*> Panels;  // owned
   int SimplePanel = 0;
   std::string SimpleText;

@@ -96,8 +96,9 @@ struct TToolButton {
 struct TToolBar : ControlFace<TToolBar> {
   // The record, in order.
   TControl Control;
-  TCursor Cursor;
-  TFont Font;
+  // Made on first use: see GetCursor and GetFont.
+  TMadeOnUse<TCursor> Cursor;
+  TFontSlot Font;
   std::vector<TToolButton*> Buttons;  // not owned
   TImageList* Images = nullptr;
   TImageList* DisabledImages = nullptr;

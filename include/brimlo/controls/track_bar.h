@@ -16,8 +16,9 @@ constexpr int TrackVertical = 1;
 struct TTrackBar : ControlFace<TTrackBar> {
   // The record, in order.
   TControl Control;
-  TCursor Cursor;
-  TFont Font;
+  // Made on first use: see GetCursor and GetFont.
+  TMadeOnUse<TCursor> Cursor;
+  TFontSlot Font;
   int Min = 0;
   int Max = 10;
   int Position = 0;

@@ -91,8 +91,9 @@ struct TTreeNodes {
 struct TTreeView : ControlFace<TTreeView> {
   // The record, in order.
   TControl Control;
-  TCursor Cursor;
-  TFont Font;
+  // Made on first use: see GetCursor and GetFont.
+  TMadeOnUse<TCursor> Cursor;
+  TFontSlot Font;
   TTreeNodes Items;
   int ShowLines = 1;
   int ShowButtons = 1;

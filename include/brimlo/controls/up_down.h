@@ -23,8 +23,9 @@ constexpr int UpDownHorizontal = 1;
 struct TUpDown : ControlFace<TUpDown> {
   // The record, in order.
   TControl Control;
-  TCursor Cursor;
-  TFont Font;
+  // Made on first use: see GetCursor and GetFont.
+  TMadeOnUse<TCursor> Cursor;
+  TFontSlot Font;
   int Min = 0;
   int Max = 100;
   int Position = 0;

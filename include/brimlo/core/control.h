@@ -91,7 +91,6 @@ struct TControl {
   DWORD ExStyle = 0;
   DWORD Style = 0;
   std::string Text;
-  int Align = 0;
   int Left = 0;
   int Top = 0;
   int Width = 0;
@@ -108,6 +107,9 @@ struct TControl {
   TLayoutState* Layout = nullptr;
   // Made on first use (see TControlExtra); null until then, owned.
   TControlExtra* Extra = nullptr;
+  // Where the parent docks the control (AlignNone ... AlignClient); see
+  // GetAlign.
+  signed char Align = 0;
   // Whether the control takes input (1) or not (0); see GetEnabled.
   signed char Enabled = 0;
   // Whether the window shows: 1 or 0 (-1 after InitControl with WS_VISIBLE);
@@ -264,6 +266,7 @@ struct TControl {
   // kept), then the anchored ones, every size within its constraints, all
   // windows moved together. It runs when the control's client area changes
   // size and when an aligned child is added, shown or given new geometry.
+  // Values other than AlignNone ... AlignClient are stored as AlignNone.
   int GetAlign() const { return Align; }
   void SetAlign(int value);
   // Lays out the children by their Align in the client area.
