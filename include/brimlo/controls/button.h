@@ -25,11 +25,9 @@ constexpr int ModalResultNo = 7;
 struct TButton : ControlFace<TButton> {
   // The record, in order.
   TControl Control;
-  // Made on first use: see GetCursor and GetFont.
-  TMadeOnUse<TCursor> Cursor;
-  TFontSlot Font;
-  // Made on first use: see GetPopupMenu.
-  TMadeOnUse<TPopupMenu> PopupMenu;
+  TMadeOnUse<TCursor> Cursor;  // made on first use (GetCursor)
+  TFontSlot Font;  // made on first use (GetFont)
+  TMadeOnUse<TPopupMenu> PopupMenu;  // made on first use (GetPopupMenu)
   // After a click (see the file's comment), while the button is enabled; the
   // handler may delete the button.
   void (*OnClick)(TButton* button) = nullptr;

@@ -17,9 +17,8 @@ constexpr int CheckGrayed = 2;
 struct TCheckBox : ControlFace<TCheckBox> {
   // The record, in order.
   TControl Control;
-  // Made on first use: see GetCursor and GetFont.
-  TMadeOnUse<TCursor> Cursor;
-  TFontSlot Font;
+  TMadeOnUse<TCursor> Cursor;  // made on first use (GetCursor)
+  TFontSlot Font;  // made on first use (GetFont)
   int State = CheckUnchecked;
   int AllowGrayed = 0;
   // After every change by the user; setting Checked or State raises nothing.

@@ -19,9 +19,8 @@ constexpr int ComboDropDownList = 2;  // the field shows the selected item only
 struct TComboBox : ControlFace<TComboBox> {
   // The record, in order.
   TControl Control;
-  // Made on first use: see GetCursor and GetFont.
-  TMadeOnUse<TCursor> Cursor;
-  TFontSlot Font;
+  TMadeOnUse<TCursor> Cursor;  // made on first use (GetCursor)
+  TFontSlot Font;  // made on first use (GetFont)
   // The strings of the list. Change them through the list's own operations
   // (Items.Add, Insert, Delete, Clear, SetText, Assign...): the window
   // follows each change at once, at the cost of the strings it touched.

@@ -13,9 +13,8 @@ namespace brimlo {
 struct TEdit : ControlFace<TEdit> {
   // The record, in order.
   TControl Control;
-  // Made on first use: see GetCursor and GetFont.
-  TMadeOnUse<TCursor> Cursor;
-  TFontSlot Font;
+  TMadeOnUse<TCursor> Cursor;  // made on first use (GetCursor)
+  TFontSlot Font;  // made on first use (GetFont)
   int MaxLength = 0;
   int ReadOnly = 0;
   char PasswordChar = 0;

@@ -15,9 +15,8 @@ namespace brimlo {
 struct TGroupBox : ControlFace<TGroupBox> {
   // The record, in order.
   TControl Control;
-  // Made on first use: see GetCursor and GetFont.
-  TMadeOnUse<TCursor> Cursor;
-  TFontSlot Font;
+  TMadeOnUse<TCursor> Cursor;  // made on first use (GetCursor)
+  TFontSlot Font;  // made on first use (GetFont)
 
   // The name of the window class the library registers for the kind
   // (what GetClassName answers for its windows).

@@ -18,9 +18,8 @@ constexpr int TextAlignCenter = 2;
 struct TLabel : ControlFace<TLabel> {
   // The record, in order.
   TControl Control;
-  // Made on first use: see GetCursor and GetFont.
-  TMadeOnUse<TCursor> Cursor;
-  TFontSlot Font;
+  TMadeOnUse<TCursor> Cursor;  // made on first use (GetCursor)
+  TFontSlot Font;  // made on first use (GetFont)
   int Alignment = TextAlignLeft;
   int AutoSize = 1;
   int WordWrap = 0;

@@ -14,9 +14,8 @@ namespace brimlo {
 struct TListBox : ControlFace<TListBox> {
   // The record, in order.
   TControl Control;
-  // Made on first use: see GetCursor and GetFont.
-  TMadeOnUse<TCursor> Cursor;
-  TFontSlot Font;
+  TMadeOnUse<TCursor> Cursor;  // made on first use (GetCursor)
+  TFontSlot Font;  // made on first use (GetFont)
   // The strings shown. Change them through the list's own operations
   // (Items.Add, Insert, Delete, Clear, SetText, Assign...): the window
   // follows each change at once, at the cost of the strings it touched.

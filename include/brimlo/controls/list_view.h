@@ -159,9 +159,8 @@ struct TListViewRow {
 struct TListView : ControlFace<TListView> {
   // The record, in order.
   TControl Control;
-  // Made on first use: see GetCursor and GetFont.
-  TMadeOnUse<TCursor> Cursor;
-  TFontSlot Font;
+  TMadeOnUse<TCursor> Cursor;  // made on first use (GetCursor)
+  TFontSlot Font;  // made on first use (GetFont)
   TListColumns Columns;
   TListItems Items;
   int ViewStyle = ViewReport;

@@ -22,9 +22,8 @@ struct TPageControl;
 struct TTabSheet : ControlFace<TTabSheet> {
   // The record, in order.
   TControl Control;
-  // Made on first use: see GetCursor and GetFont.
-  TMadeOnUse<TCursor> Cursor;
-  TFontSlot Font;
+  TMadeOnUse<TCursor> Cursor;  // made on first use (GetCursor)
+  TFontSlot Font;  // made on first use (GetFont)
   TPageControl* PageControl = nullptr;
   int TabVisible = 1;
 
@@ -65,9 +64,8 @@ struct TTabSheet : ControlFace<TTabSheet> {
 struct TPageControl : ControlFace<TPageControl> {
   // The record, in order.
   TControl Control;
-  // Made on first use: see GetCursor and GetFont.
-  TMadeOnUse<TCursor> Cursor;
-  TFontSlot Font;
+  TMadeOnUse<TCursor> Cursor;  // made on first use (GetCursor)
+  TFontSlot Font;  // made on first use (GetFont)
   std::vector<TTabSheet*> Pages;  // in tab order; not owned
   TTabSheet* Active = nullptr;
   // Before the user changes pages (a click, a key); setting AllowChange to 0

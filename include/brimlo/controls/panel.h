@@ -20,9 +20,8 @@ constexpr int BevelRaised = 2;
 struct TPanel : ControlFace<TPanel> {
   // The record, in order.
   TControl Control;
-  // Made on first use: see GetCursor and GetFont.
-  TMadeOnUse<TCursor> Cursor;
-  TFontSlot Font;
+  TMadeOnUse<TCursor> Cursor;  // made on first use (GetCursor)
+  TFontSlot Font;  // made on first use (GetFont)
   int BevelOuter = BevelRaised;
   int BevelInner = BevelNone;
 

@@ -11,9 +11,8 @@ namespace brimlo {
 struct TProgressBar : ControlFace<TProgressBar> {
   // The record, in order.
   TControl Control;
-  // Made on first use: see GetCursor and GetFont.
-  TMadeOnUse<TCursor> Cursor;
-  TFontSlot Font;
+  TMadeOnUse<TCursor> Cursor;  // made on first use (GetCursor)
+  TFontSlot Font;  // made on first use (GetFont)
   int Min = 0;
   int Max = 100;
   int Position = 0;

@@ -17,9 +17,8 @@ namespace brimlo {
 struct TRadioButton : ControlFace<TRadioButton> {
   // The record, in order.
   TControl Control;
-  // Made on first use: see GetCursor and GetFont.
-  TMadeOnUse<TCursor> Cursor;
-  TFontSlot Font;
+  TMadeOnUse<TCursor> Cursor;  // made on first use (GetCursor)
+  TFontSlot Font;  // made on first use (GetFont)
   int Checked = 0;
   // After each click by the user (also on a button that was checked
   // already), once the group is updated; SetChecked raises nothing.

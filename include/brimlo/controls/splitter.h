@@ -21,9 +21,8 @@ namespace brimlo {
 struct TSplitter : ControlFace<TSplitter> {
   // The record, in order.
   TControl Control;
-  // Made on first use: see GetCursor and GetFont.
-  TMadeOnUse<TCursor> Cursor;
-  TFontSlot Font;
+  TMadeOnUse<TCursor> Cursor;  // made on first use (GetCursor)
+  TFontSlot Font;  // made on first use (GetFont)
   int MinSize = 30;
   int KeyStep = 8;
   // After the boundary moved: at the end of a drag that moved it and after

@@ -42,9 +42,8 @@ struct TStatusPanel {
 struct TStatusBar : ControlFace<TStatusBar> {
   // The record, in order.
   TControl Control;
-  // Made on first use: see GetCursor and GetFont.
-  TMadeOnUse<TCursor> Cursor;
-  TFontSlot Font;
+  TMadeOnUse<TCursor> Cursor;  // made on first use (GetCursor)
+  TFontSlot Font;  // made on first use (GetFont)
   std::vector<TStatusPanel*> Panels;  // owned
   int SimplePanel = 0;
   std::string SimpleText;

@@ -96,9 +96,8 @@ struct TToolButton {
 struct TToolBar : ControlFace<TToolBar> {
   // The record, in order.
   TControl Control;
-  // Made on first use: see GetCursor and GetFont.
-  TMadeOnUse<TCursor> Cursor;
-  TFontSlot Font;
+  TMadeOnUse<TCursor> Cursor;  // made on first use (GetCursor)
+  TFontSlot Font;  // made on first use (GetFont)
   std::vector<TToolButton*> Buttons;  // not owned
   TImageList* Images = nullptr;
   TImageList* DisabledImages = nullptr;

@@ -16,9 +16,8 @@ constexpr int TrackVertical = 1;
 struct TTrackBar : ControlFace<TTrackBar> {
   // The record, in order.
   TControl Control;
-  // Made on first use: see GetCursor and GetFont.
-  TMadeOnUse<TCursor> Cursor;
-  TFontSlot Font;
+  TMadeOnUse<TCursor> Cursor;  // made on first use (GetCursor)
+  TFontSlot Font;  // made on first use (GetFont)
   int Min = 0;
   int Max = 10;
   int Position = 0;

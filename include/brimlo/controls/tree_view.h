@@ -91,9 +91,8 @@ struct TTreeNodes {
 struct TTreeView : ControlFace<TTreeView> {
   // The record, in order.
   TControl Control;
-  // Made on first use: see GetCursor and GetFont.
-  TMadeOnUse<TCursor> Cursor;
-  TFontSlot Font;
+  TMadeOnUse<TCursor> Cursor;  // made on first use (GetCursor)
+  TFontSlot Font;  // made on first use (GetFont)
   TTreeNodes Items;
   int ShowLines = 1;
   int ShowButtons = 1;

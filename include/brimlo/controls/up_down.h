@@ -23,9 +23,8 @@ constexpr int UpDownHorizontal = 1;
 struct TUpDown : ControlFace<TUpDown> {
   // The record, in order.
   TControl Control;
-  // Made on first use: see GetCursor and GetFont.
-  TMadeOnUse<TCursor> Cursor;
-  TFontSlot Font;
+  TMadeOnUse<TCursor> Cursor;  // made on first use (GetCursor)
+  TFontSlot Font;  // made on first use (GetFont)
   int Min = 0;
   int Max = 100;
   int Position = 0;

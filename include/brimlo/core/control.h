@@ -318,11 +318,12 @@ struct TControl {
   // Whether the hint shows (see above).
   int GetShowHint() const;
   void SetShowHint(int value);
-  // The control's entry in its tooltip (uId is 0 while it has none), and
-  // the tooltip that holds it: the one tooltip of the top-level control,
-  // which owns it (null for a control without a tool there, and for a
-  // top-level control until a control on it first has a hint).
+  // The control's entry in its tooltip; uId is 0 while it has none.
   const ToolInfo44& GetToolInfo() const;
+  // The tooltip that holds the control's tool: the one tooltip of the
+  // top-level control, which owns it (null for a control without a tool
+  // there, and for a top-level control until a control on it first has a
+  // hint).
   HWND GetToolTipHandle() const;
   // The control's place in its parent's child list as BringToFront last
   // recorded it; SendBack puts the window back below the sibling that
