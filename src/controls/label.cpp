@@ -94,8 +94,15 @@ void TLabel::AdjustSize() {
   if (text.empty()) text = L" ";
   // One memory context a thread measures every label: a screen context is
   // taken from the system and given back for each measure, at several times
-  // the cost of the measure itself.
-  static thread_local HDC dc = CreateCompatibleDC(nullptr);
+  // the cost of the measure itself. It goes when its thread ends.
+  struct MeasuringContext {
+    HDC dc = CreateCompatibleDC(nullptr);
+    ~MeasuringContext() {
+      if (dc) DeleteDC(dc);
+    }
+  };
+  static thread_local MeasuringContext measuring;
+  HDC dc = measuring.dc;
   if (!dc) return;
   const HFONT font = FontHandleFor(Font, Control);
   HGDIOBJ old = SelectObject(dc, font);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace brimlo;
@@ -187,6 +188,37 @@ TEST(Failures, SixThousandDefaultControlsFitInTheDefaultGdiQuota) {
     EXPECT_EQ(edits[1]->GetColor(), GetSysColor(COLOR_WINDOW));
     EXPECT_EQ(r.Count(FailureGdiObject), 0);
   }
+}
+
+// A label measures its caption in a memory device context of its thread,
+// which goes with the thread: threads that measure and end leave the GDI
+// table as they found it.
+TEST(Failures, ThreadsThatMeasureLabelsLeaveNoGdiObjectBehind) {
+  constexpr int Threads = 50;
+  auto measure = [] {
+    TLabel label;
+    label.SetCaption("Measured");
+    label.AdjustSize();
+  };
+  // What the first label of the process makes once stays made.
+  std::thread(measure).join();
+  TableFiller<HBRUSH> full([] { return CreateSolidBrush(RGB(3, 2, 1)); },
+                           [](HBRUSH b) { DeleteObject(b); }, 70000);
+  ASSERT_GT(full.taken.size(), size_t(Threads) * 2);
+  // Room for each thread's label font and context, and for as many brushes
+  // afterwards.
+  for (int i = 0; i < Threads * 2; ++i) {
+    DeleteObject(full.taken.back());
+    full.taken.pop_back();
+  }
+  for (int i = 0; i < Threads; ++i) std::thread(measure).join();
+  int made = 0;
+  for (; made < Threads * 2; ++made) {
+    HBRUSH b = CreateSolidBrush(RGB(3, 2, 1));
+    if (!b) break;
+    full.taken.push_back(b);
+  }
+  EXPECT_EQ(made, Threads * 2);
 }
 
 // A window refused for want of USER handles is reported the same way on

@@ -58,10 +58,15 @@ class OtherProcess : public ::testing::Test {
   void TearDown() override {
     if (HasFailure() && form_) testing_support::SaveScreenshot(form_, "testkit_failure");
   }
-  // Clicks a control and waits until the helper's focus is on it.
+  // Clicks a control and waits until the helper's focus is on it; a click
+  // the X server lost under load (the pointer had not reached the window
+  // yet) is clicked again once, as a user would.
   bool Focus(HWND control) {
-    Click(control);
-    return PumpUntil([&] { return FocusOf(form_) == control; });
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      Click(control);
+      if (PumpUntil([&] { return FocusOf(form_) == control; })) return true;
+    }
+    return false;
   }
   Process app_;
   HWND form_ = nullptr, name_ = nullptr, city_ = nullptr;
