@@ -110,7 +110,7 @@ std::string TEdit::GetSelText() {
   if (end <= start) return std::string();
   // The positions count the window's characters, which need not be bytes.
   int length = GetWindowTextLengthW(Control.Handle);
-  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  WideString text(static_cast<size_t>(length) + 1, L'\0');
   text.resize(static_cast<size_t>(GetWindowTextW(Control.Handle, &text[0], length + 1)));
   if (start >= text.size()) return std::string();
   return AnsiFromWide(text.data() + start, std::min<size_t>(end, text.size()) - start);

@@ -83,4 +83,6 @@ const KindDescription SplitterKind{"TSplitter", nullptr, 0, 0, 0, Child, 0, 5, 5
 const KindDescription FormKind{"TForm", nullptr, 0, 0, COLOR_BTNFACE + 1, 0x06CF0000, WS_EX_CONTROLPARENT, 300, 250,
                                COLOR_BTNFACE, KindHoldsChildren | KindForm};
 
+bool (*SwitchToNextPage)(TControl& pages, int forward) = nullptr;
+
 }  // namespace brimlo

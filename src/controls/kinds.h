@@ -26,4 +26,9 @@ extern const KindDescription TreeViewKind;
 extern const KindDescription SplitterKind;
 extern const KindDescription FormKind;
 
+// Ctrl+Tab in the message loop: shows the next (forward) or previous page of
+// a control of the page control's kind. Set by the page control's file, so
+// that programs without one link none of its code; null there.
+extern bool (*SwitchToNextPage)(TControl& pages, int forward);
+
 }  // namespace brimlo

@@ -39,11 +39,11 @@ bool Handle(TLabel& label, WindowMessage& m) {
 // DrawText measures advances only, and the window clips its text to its own
 // width. Italics reach past it by their negative C width; a smoothed edge
 // (grey or coloured fringes) one pixel past the black box the metrics give.
-int Overhang(HDC dc, const std::wstring& text) {
+int Overhang(HDC dc, const WideString& text) {
   int most = 0;
   for (size_t start = 0; start <= text.size();) {
     size_t end = text.find(L'\n', start);
-    if (end == std::wstring::npos) end = text.size();
+    if (end == WideString::npos) end = text.size();
     size_t last = end;
     while (last > start && text[last - 1] == L'\r') --last;
     ABC abc{};
@@ -89,7 +89,7 @@ void TLabel::SetWordWrap(int value) {
 
 void TLabel::AdjustSize() {
   if (!AutoSize) return;
-  std::wstring text = WideFromAnsi(Control.GetText().c_str());
+  WideString text = WideFromAnsi(Control.GetText().c_str());
   // An empty caption still has the height of one line.
   if (text.empty()) text = L" ";
   // One memory context a thread measures every label: a screen context is

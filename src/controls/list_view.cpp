@@ -48,7 +48,7 @@ bool ValidItem(TListView& view, int index) {
 // A cell's text: the buffer grows until the text fits.
 std::string CellText(TListView& view, int index, int sub) {
   if (!ValidItem(view, index)) return std::string();
-  std::wstring buffer(256, L'\0');
+  WideString buffer(256, L'\0');
   for (;;) {
     LVITEMW item{};
     item.iSubItem = sub;
@@ -94,7 +94,7 @@ void SetState(TListView& view, int index, UINT state, UINT mask) {
 void ColumnOut(TListView& view, int index, bool insert) {
   if (!view.Control.Handle) return;
   const TListColumns::Column& kept = view.Columns.Kept[static_cast<size_t>(index)];
-  std::wstring caption = WideFromAnsi(kept.Caption.c_str());
+  WideString caption = WideFromAnsi(kept.Caption.c_str());
   LVCOLUMNW column{};
   column.mask = LVCF_TEXT | LVCF_FMT | (insert ? LVCF_WIDTH | LVCF_SUBITEM : 0);
   column.fmt = Formats[kept.Alignment];
@@ -153,7 +153,7 @@ void SortItems(TListView& view) {
   std::iota(order.begin(), order.end(), 0);
   int sign = view.SortDescending ? -1 : 1;
   if (view.SortType == SortByCaption) {
-    std::vector<std::wstring> keys(static_cast<size_t>(count));
+    std::vector<WideString> keys(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) keys[static_cast<size_t>(i)] = WideFromAnsi(CellText(view, i, view.SortColumn).c_str());
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
       return sign * lstrcmpiW(keys[static_cast<size_t>(a)].c_str(), keys[static_cast<size_t>(b)].c_str()) < 0;
@@ -588,7 +588,7 @@ int TListItems::IndexOf(const char* text, int start) {
     return -1;
   }
   if (!HasLiveWindow(View->Control)) return -1;
-  std::wstring wide = WideFromAnsi(text);
+  WideString wide = WideFromAnsi(text);
   LVFINDINFOW find{};
   find.flags = LVFI_STRING | LVFI_WRAP;
   find.psz = wide.c_str();

@@ -3,6 +3,7 @@
 #include "brimlo/menus/main_menu.h"
 #include "brimlo/graphics/font.h"
 #include "brimlo/menus/popup_menu.h"
+#include "menus/menu_list.h"
 
 namespace brimlo {
 
@@ -32,8 +33,10 @@ void RunMenuCommand(WindowMessage& m, TMainMenu* mainMenu, TPopupMenu* popupMenu
   m.result = 0;
   int id = LOWORD(m.wParam);
   if (id == 0xFFFF) return;
-  TMenuItem* item = mainMenu ? mainMenu->FindItem(id) : nullptr;
-  if (!item && popupMenu) item = popupMenu->FindItem(id);
+  // FindItem's search, without linking the menus' list code into programs
+  // whose menus stay empty.
+  TMenuItem* item = mainMenu ? menu_detail::FindIn(mainMenu->Items, id) : nullptr;
+  if (!item && popupMenu) item = menu_detail::FindIn(popupMenu->Items, id);
   if (item && item->OnClick && Pickable(item)) item->OnClick(item);
 }
 

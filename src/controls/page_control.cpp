@@ -31,7 +31,7 @@ int TabOf(const TPageControl& pages, const TTabSheet* page) {
 }
 
 void InsertTab(TPageControl& pages, TTabSheet& page) {
-  std::wstring caption = WideFromAnsi(page.Control.Text.c_str());
+  WideString caption = WideFromAnsi(page.Control.Text.c_str());
   TCITEMW item{};
   item.mask = TCIF_TEXT | TCIF_PARAM;
   item.pszText = const_cast<wchar_t*>(caption.c_str());
@@ -255,7 +255,7 @@ void TTabSheet::SetCaption(const char* value) {
   if (!PageControl || !HasLiveWindow(PageControl->Control)) return;
   const int tab = TabOf(*PageControl, this);
   if (tab < 0) return;
-  std::wstring caption = WideFromAnsi(Control.Text.c_str());
+  WideString caption = WideFromAnsi(Control.Text.c_str());
   TCITEMW item{};
   item.mask = TCIF_TEXT;
   item.pszText = const_cast<wchar_t*>(caption.c_str());
@@ -317,5 +317,12 @@ void TPageControl::SetActivePageIndex(int index) { SetActivePage(GetPage(index))
 bool TPageControl::SelectNextPage(int forward) {
   return UserShow(*this, NextWithTab(*this, Active, forward ? 1 : -1));
 }
+
+namespace {
+bool SwitchPagesOf(TControl& pages, int forward) {
+  return reinterpret_cast<TPageControl&>(pages).SelectNextPage(forward);
+}
+[[maybe_unused]] const bool SwitchSet = (SwitchToNextPage = SwitchPagesOf, true);
+}  // namespace
 
 }  // namespace brimlo

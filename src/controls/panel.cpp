@@ -21,7 +21,7 @@ void Paint(TPanel& panel, HWND hwnd) {
   GetClientRect(hwnd, &r);
   DrawBevel(dc, r, panel.BevelOuter);
   DrawBevel(dc, r, panel.BevelInner);
-  std::wstring caption = WideFromAnsi(panel.Control.GetText().c_str());
+  WideString caption = WideFromAnsi(panel.Control.GetText().c_str());
   if (!caption.empty()) {
     HGDIOBJ oldFont = SelectObject(dc, FontHandleFor(panel.Font, panel.Control));
     SetTextColor(dc, FontColorOf(panel.Font));

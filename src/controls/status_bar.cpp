@@ -11,8 +11,8 @@ namespace {
 
 // The system's status bar aligns a part's text by the tabs before it: one
 // centres it, two put it on the right.
-std::wstring PartText(const std::string& text, int alignment) {
-  std::wstring wide = WideFromAnsi(text.c_str());
+WideString PartText(const std::string& text, int alignment) {
+  WideString wide = WideFromAnsi(text.c_str());
   if (alignment == TextAlignCenter) return L"\t" + wide;
   if (alignment == TextAlignRight) return L"\t\t" + wide;
   return wide;
@@ -25,7 +25,7 @@ void ShowNow(const TStatusBar& bar) {
 }
 
 void ApplyPanelText(const TStatusBar& bar, const TStatusPanel& panel) {
-  std::wstring text = PartText(panel.Text, panel.Alignment);
+  WideString text = PartText(panel.Text, panel.Alignment);
   SendMessageW(bar.Control.Handle, SB_SETTEXTW, static_cast<WPARAM>(panel.Index), reinterpret_cast<LPARAM>(text.c_str()));
 }
 
@@ -47,7 +47,7 @@ void ApplyAll(TStatusBar& bar) {
   HWND h = bar.Control.Handle;
   ApplyParts(bar);
   for (const TStatusPanel* panel : bar.Panels) ApplyPanelText(bar, *panel);
-  std::wstring simple = WideFromAnsi(bar.SimpleText.c_str());
+  WideString simple = WideFromAnsi(bar.SimpleText.c_str());
   SendMessageW(h, SB_SIMPLE, bar.SimplePanel ? TRUE : FALSE, 0);
   SendMessageW(h, SB_SETTEXTW, SB_SIMPLEID, reinterpret_cast<LPARAM>(simple.c_str()));
 }
@@ -123,7 +123,7 @@ void TStatusBar::SetSimplePanel(int value) {
 void TStatusBar::SetSimpleText(const char* value) {
   SimpleText = StrOrEmpty(value);
   if (!HasLiveWindow(Control)) return;
-  std::wstring text = WideFromAnsi(SimpleText.c_str());
+  WideString text = WideFromAnsi(SimpleText.c_str());
   SendMessageW(Control.Handle, SB_SETTEXTW, SB_SIMPLEID, reinterpret_cast<LPARAM>(text.c_str()));
   ShowNow(*this);
 }

@@ -58,7 +58,7 @@ int IndexOf(const TToolBar& bar, const TToolButton* button) {
 
 
 void Insert(TToolBar& bar, const TToolButton& button, int index) {
-  std::wstring caption = WideFromAnsi(button.Caption.c_str());
+  WideString caption = WideFromAnsi(button.Caption.c_str());
   TBBUTTON b{};
   b.iBitmap = button.Style == ToolButtonSeparator ? 0 : button.ImageIndex >= 0 ? button.ImageIndex : I_IMAGENONE;
   b.idCommand = button.Id;
@@ -124,7 +124,8 @@ void DropDown(TToolBar& bar, const NMTOOLBARW& notice) {
 
 void GiveTip(TToolBar& bar, NMTTDISPINFOW& info) {
   TToolButton* button = ButtonOf(bar, static_cast<int>(info.hdr.idFrom));
-  bar.Tip = button ? WideFromAnsi(button->Hint.c_str()) : std::wstring();
+  const WideString tip = button ? WideFromAnsi(button->Hint.c_str()) : WideString();
+  bar.Tip.assign(tip.data(), tip.size());
   info.hinst = nullptr;
   info.szText[0] = L'\0';
   info.lpszText = const_cast<wchar_t*>(bar.Tip.c_str());
@@ -230,7 +231,7 @@ int TToolButton::GetIndex() const { return ToolBar ? IndexOf(*ToolBar, this) : -
 void TToolButton::SetCaption(const char* value) {
   Caption = StrOrEmpty(value);
   if (!ToolBar || !HasLiveWindow(ToolBar->Control) || !ToolBar->ShowCaptions) return;
-  std::wstring text = WideFromAnsi(Caption.c_str());
+  WideString text = WideFromAnsi(Caption.c_str());
   TBBUTTONINFOW info{};
   info.cbSize = sizeof info;
   info.dwMask = TBIF_TEXT;

@@ -61,7 +61,7 @@ HTREEITEM InsertText(TTreeView& view, HTREEITEM parent, HTREEITEM after, const c
 
 std::string NodeText(TTreeView& view, HTREEITEM node) {
   if (!node || !HasLiveWindow(view.Control)) return std::string();
-  std::wstring buffer(256, L'\0');
+  WideString buffer(256, L'\0');
   for (;;) {
     TVITEMW item{};
     item.mask = TVIF_TEXT | TVIF_HANDLE;
@@ -77,7 +77,7 @@ std::string NodeText(TTreeView& view, HTREEITEM node) {
 
 // A copy of node and its subtree under parent after `after`, in order.
 HTREEITEM CopySubtree(TTreeView& view, HTREEITEM node, HTREEITEM parent, HTREEITEM after) {
-  std::wstring text = WideFromAnsi(NodeText(view, node).c_str());
+  WideString text = WideFromAnsi(NodeText(view, node).c_str());
   TVITEMW item = Fields(view, node, TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM | TVIF_STATE | TVIF_CHILDREN);
   item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_PARAM | TVIF_STATE | TVIF_CHILDREN;
   item.pszText = &text[0];

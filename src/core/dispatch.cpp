@@ -55,7 +55,7 @@ void Fill(KindClass& kind, ATOM atom, WNDPROC base, int slotOffset) {
 // Class names are atoms of at most 255 characters. A longer one is refused
 // here: Wine 8's W class functions write past their buffer for it (Windows
 // refuses it with an error).
-bool NameFits(const std::wstring& name) {
+bool NameFits(const WideString& name) {
   if (name.size() <= 255) return true;
   ReportFailure(FailureWindowClass, ERROR_INVALID_PARAMETER);
   return false;
@@ -190,7 +190,7 @@ ATOM RegisterSuperclass(KindClass& kind, const char* className, const char* syst
   Hold lock(g_classLock);
   // Unicode classes: the system hands their windows UTF-16 text and
   // characters, and the base procedure is the system class's W one.
-  const std::wstring system = WideFromAnsi(systemClass), name = WideFromAnsi(className);
+  const WideString system = WideFromAnsi(systemClass), name = WideFromAnsi(className);
   if (!NameFits(name)) return 0;
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof(WNDCLASSEXW);
@@ -232,7 +232,7 @@ ATOM RegisterKind(KindClass& kind, const KindDescription& description, WNDPROC p
     InitCommonControlsEx(&icc);
   }
   if (systemClass) return RegisterSuperclass(kind, className, systemClass, proc);
-  const std::wstring name = WideFromAnsi(className);
+  const WideString name = WideFromAnsi(className);
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof(WNDCLASSEXW);
   wc.style = description.ClassStyle;

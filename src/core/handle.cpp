@@ -80,7 +80,7 @@ void TControl::CreateHandle() {
 
   InitCommonControlsOnce();
   HINSTANCE instance = GetModuleHandleA(nullptr);
-  const std::wstring wideClass = WideFromAnsi(className), text = WideFromAnsi(Text.c_str());
+  const WideString wideClass = WideFromAnsi(className), text = WideFromAnsi(Text.c_str());
   // A failed creation leaves Id as it was.
   const int id = Id ? Id : (Parent ? Parent->GetChildCount() : 0) + FirstAutomaticId;
   const bool mdiClient = EqualsIgnoringCase(BaseClassNameOf(*this), "MDICLIENT");

@@ -51,7 +51,7 @@ std::string WindowText(HWND window) {
   // Read in UTF-16, so that no character is cut on the way.
   int length = GetWindowTextLengthW(window);
   if (length <= 0) return std::string();
-  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  WideString text(static_cast<size_t>(length) + 1, L'\0');
   int copied = GetWindowTextW(window, &text[0], length + 1);
   return copied > 0 ? AnsiFromWide(text.data(), static_cast<size_t>(copied)) : std::string();
 }

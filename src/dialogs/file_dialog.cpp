@@ -71,11 +71,11 @@ bool TFileDialog::Run(bool save) {
   CopyWide(WideFromAnsi(FileName.c_str()), name.data(), name.size());
   const std::vector<FilterPair> pairs = FilterPairs(Filter);
   const std::vector<char> narrowFilter = SystemFilter(pairs);
-  const std::wstring filter = WideFromAnsi(narrowFilter.data(), narrowFilter.size());
-  const std::wstring ext = WideFromAnsi(!DefaultExt.empty() && DefaultExt[0] == '.' ? DefaultExt.c_str() + 1
+  const WideString filter = WideFromAnsi(narrowFilter.data(), narrowFilter.size());
+  const WideString ext = WideFromAnsi(!DefaultExt.empty() && DefaultExt[0] == '.' ? DefaultExt.c_str() + 1
                                                                                     : DefaultExt.c_str());
-  const std::wstring initialDir = WideFromAnsi(InitialDir.c_str());
-  const std::wstring title = WideFromAnsi(Title.c_str());
+  const WideString initialDir = WideFromAnsi(InitialDir.c_str());
+  const WideString title = WideFromAnsi(Title.c_str());
 
   OPENFILENAMEW ofn{};
   ofn.lStructSize = sizeof ofn;

@@ -13,8 +13,8 @@ int MessageDialog(const char* text, const char* caption, int buttons, int icon) 
       icon != MessageIconInformation)
     icon = MessageIconNone;
   // The W box: the A one would not follow every code page's characters.
-  const std::wstring wideText = WideFromAnsi(text);
-  const std::wstring wideCaption = WideFromAnsi(caption);
+  const WideString wideText = WideFromAnsi(text);
+  const WideString wideCaption = WideFromAnsi(caption);
   return Checked(MessageBoxW(GetActiveWindow(), wideText.c_str(), wideCaption.c_str(), static_cast<UINT>(buttons | icon)),
                  FailureWindow);
 }

@@ -9,6 +9,8 @@
 
 namespace brimlo {
 
+void (*GiveBackDisabledWindows)(TForm& form) = nullptr;
+
 LRESULT CALLBACK FormWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return KindWindowProc<TForm, HandleFormMessage>(hwnd, msg, wParam, lParam);
 }
@@ -305,7 +307,7 @@ void HandleFormMessage(TForm& form, WindowMessage& m) {
       return;
     case WM_WINDOWPOSCHANGING:
       // Every hide of a visible window passes here first, a destruction's too.
-      if (form.Modal && m.lParam && (reinterpret_cast<const WINDOWPOS*>(m.lParam)->flags & SWP_HIDEWINDOW) &&
+      if (form.Modal && GiveBackDisabledWindows && m.lParam && (reinterpret_cast<const WINDOWPOS*>(m.lParam)->flags & SWP_HIDEWINDOW) &&
           IsWindowVisible(m.hwnd))
         GiveBackDisabledWindows(form);
       Base(m);

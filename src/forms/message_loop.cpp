@@ -5,9 +5,9 @@
 #include "brimlo/forms/message_loop.h"
 
 #include "brimlo/controls/button.h"
-#include "brimlo/controls/page_control.h"
 #include "brimlo/controls/up_down.h"
 #include "brimlo/forms/form.h"
+#include "controls/kinds.h"
 #include "core/liveness.h"
 #include "core/window_proc.h"
 #include "lists/wide_text.h"
@@ -171,8 +171,8 @@ bool SwitchPage(const Controls& all, TControl* current, int direction) {
     if (Has(c, KindSwitchesPages) && Usable(c)) pages = c;
   for (size_t i = 0; i < all.size() && !pages; ++i)
     if (Has(all[i], KindSwitchesPages) && Usable(all[i])) pages = all[i];
-  if (!pages) return false;
-  reinterpret_cast<TPageControl*>(pages)->SelectNextPage(direction > 0);
+  if (!pages || !SwitchToNextPage) return false;
+  SwitchToNextPage(*pages, direction > 0);
   return true;
 }
 
@@ -253,7 +253,7 @@ wchar_t Upper(wchar_t c) {
 // The access key of a window's caption: the character after a single "&",
 // in capitals; 0 for none.
 wchar_t AccessKeyOf(HWND window) {
-  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  WideString text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
   const int length = GetWindowTextW(window, &text[0], static_cast<int>(text.size()));
   for (int i = 0; i + 1 < length; ++i) {
     if (text[i] != L'&') continue;

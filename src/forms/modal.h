@@ -10,7 +10,8 @@ namespace brimlo {
 // when form shows no modal loop on this thread. The system's own dialogs do
 // this before they hide: hiding the active window while every other one is
 // disabled leaves the system nothing to activate, and with a window manager
-// it then waits about two seconds inside the hide.
-void GiveBackDisabledWindows(TForm& form);
+// it then waits about two seconds inside the hide. Null in programs
+// that never call ShowModal, which then link none of its code.
+extern void (*GiveBackDisabledWindows)(TForm& form);
 
 }  // namespace brimlo

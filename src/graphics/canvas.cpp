@@ -10,13 +10,6 @@
 
 namespace brimlo {
 
-TCanvas::TCanvas(TControl* owner)
-    : Pen(PS_SOLID, 0, 1), Brush(BS_SOLID, GetSysColor(COLOR_WINDOW), 0) {
-  Owner = owner;
-}
-
-TCanvas::~TCanvas() { Owner = nullptr; }
-
 namespace {
 
 // A white 24-bit image to draw on, or null.
@@ -148,7 +141,7 @@ void TCanvas::Ellipse(const RECT& rect) { Ellipse(rect.left, rect.top, rect.righ
 void TCanvas::TextOut(int x, int y, const char* text, COLORREF background) {
   if (!BeginDraw()) return;
   // GDI's A functions would take each byte of a UTF-8 string for a character.
-  const std::wstring wide = WideFromAnsi(text);
+  const WideString wide = WideFromAnsi(text);
   const int length = static_cast<int>(std::min<size_t>(wide.size(), INT_MAX));
   if (background == static_cast<COLORREF>(-1)) {
     SetBkMode(DC, TRANSPARENT);
@@ -177,7 +170,7 @@ int TCanvas::TextHeight(const char*) {
 
 int TCanvas::TextWidth(const char* text) {
   if (!Owner || !Owner->Handle) return 0;
-  const std::wstring wide = WideFromAnsi(text);
+  const WideString wide = WideFromAnsi(text);
   HDC dc = GetDC(Owner->Handle);
   HGDIOBJ previous = SelectObject(dc, Font.Handle);
   SIZE size{};

@@ -18,7 +18,7 @@ template <class Kind>
 void LoadInto(Kind& k, const char* name, bool fromFile) {
   constexpr bool isCursor = std::is_same<Kind, TCursor>::value;
   const UINT type = isCursor ? IMAGE_CURSOR : IMAGE_ICON;
-  const std::wstring wide = WideFromAnsi(name);
+  const WideString wide = WideFromAnsi(name);
   HANDLE h = Checked(fromFile ? LoadImageW(nullptr, wide.c_str(), type, 0, 0, LR_LOADFROMFILE)
                               : LoadImageW(GetModuleHandleW(nullptr), wide.c_str(), type, 0, 0, LR_COPYFROMRESOURCE),
                      FailureFileRead);

@@ -26,7 +26,7 @@ int ScreenDpi() {
 // Descriptions are the wide ones: the face name keeps every character of a
 // UTF-8 Name that fits in the field's 31 UTF-16 units.
 // The description Recreate builds from the properties.
-LOGFONTW Describe(int size, int dpi, int bold, int italic, int underline, int strikeOut, const std::wstring& name) {
+LOGFONTW Describe(int size, int dpi, int bold, int italic, int underline, int strikeOut, const WideString& name) {
   LOGFONTW lf{};
   // Negated in unsigned arithmetic: MulDiv may answer INT_MIN.
   lf.lfHeight = static_cast<LONG>(0u - static_cast<unsigned>(MulDiv(size, dpi, 72)));

@@ -16,7 +16,7 @@ namespace brimlo {
 
 namespace {
 
-constexpr int MaxTemporaryNames = 100;
+constexpr int MaxTemporaryNames = 100;  // two digits at most
 
 bool Fail(unsigned long error) {
   ReportFailure(FailureFileWrite, error);
@@ -29,11 +29,13 @@ bool Fail(unsigned long error) {
 
 bool SaveFileReplacing(const char* name, const char* data, std::size_t size) {
   if (!name || !*name) return Fail(ERROR_INVALID_NAME);
-  const std::wstring target = WideFromAnsi(name);
-  std::wstring temporary;
+  const WideString target = WideFromAnsi(name);
+  WideString temporary;
   HANDLE file = INVALID_HANDLE_VALUE;
   for (int n = 0; n < MaxTemporaryNames && file == INVALID_HANDLE_VALUE; ++n) {
-    temporary = target + L".~" + std::to_wstring(n);
+    temporary = target + L".~";
+    if (n >= 10) temporary += static_cast<wchar_t>(L'0' + n / 10);
+    temporary += static_cast<wchar_t>(L'0' + n % 10);
     file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) return Fail(GetLastError());
   }

@@ -8,7 +8,7 @@
 
 namespace brimlo {
 
-std::wstring WideFromAnsi(const char* text) { return text ? WideFromAnsi(text, std::strlen(text)) : std::wstring(); }
+WideString WideFromAnsi(const char* text) { return text ? WideFromAnsi(text, std::strlen(text)) : WideString(); }
 
 namespace {
 
@@ -19,18 +19,18 @@ constexpr int kShortText = 512;
 
 }  // namespace
 
-std::wstring WideFromAnsi(const char* text, size_t length) {
-  if (!text || length == 0 || length > INT_MAX) return std::wstring();
+WideString WideFromAnsi(const char* text, size_t length) {
+  if (!text || length == 0 || length > INT_MAX) return WideString();
   const int bytes = static_cast<int>(length);
   // No byte makes more than one unit (a four-byte character makes two).
   if (bytes <= kShortText) {
     wchar_t buffer[kShortText];
     const int n = MultiByteToWideChar(CP_ACP, 0, text, bytes, buffer, kShortText);
-    return n > 0 ? std::wstring(buffer, static_cast<size_t>(n)) : std::wstring();
+    return n > 0 ? WideString(buffer, static_cast<size_t>(n)) : WideString();
   }
   int n = MultiByteToWideChar(CP_ACP, 0, text, bytes, nullptr, 0);
-  if (n <= 0) return std::wstring();
-  std::wstring wide(static_cast<size_t>(n), L'\0');
+  if (n <= 0) return WideString();
+  WideString wide(static_cast<size_t>(n), L'\0');
   n = MultiByteToWideChar(CP_ACP, 0, text, bytes, &wide[0], n);
   wide.resize(n > 0 ? static_cast<size_t>(n) : 0);
   return wide;
@@ -69,7 +69,7 @@ WideArgument::WideArgument(const char* text) {
   Long = WideFromAnsi(text, bytes);
 }
 
-size_t CopyWide(const std::wstring& text, wchar_t* buffer, size_t room) {
+size_t CopyWide(const WideString& text, wchar_t* buffer, size_t room) {
   if (!buffer || room == 0) return 0;
   size_t units = text.size() < room - 1 ? text.size() : room - 1;
   if (units < text.size() && units > 0 && IS_HIGH_SURROGATE(text[units - 1])) --units;

@@ -14,11 +14,18 @@
 
 namespace brimlo {
 
+// The library's UTF-16 strings: std::wstring in all but its name. The C++
+// library compiles std::wstring's members once, in one piece that any use of
+// it links whole (about 35 KB); this type's members are compiled where they
+// are used, and only those.
+struct WideTraits : std::char_traits<wchar_t> {};
+using WideString = std::basic_string<wchar_t, WideTraits>;
+
 // text (in CP_ACP, ending at its NUL; null is empty) in UTF-16. A byte that
 // is no character becomes U+FFFD.
-std::wstring WideFromAnsi(const char* text);
+WideString WideFromAnsi(const char* text);
 // The first length bytes of text, NULs included (a filter's "a\0b\0\0").
-std::wstring WideFromAnsi(const char* text, std::size_t length);
+WideString WideFromAnsi(const char* text, std::size_t length);
 // The first length units of text in CP_ACP; a character the code page cannot
 // hold becomes what the system makes of it there ('?').
 std::string AnsiFromWide(const wchar_t* text, std::size_t length);
@@ -37,11 +44,11 @@ class WideArgument {
 
  private:
   wchar_t Short[64];
-  std::wstring Long;
+  WideString Long;
 };
 // Copies as many whole characters of text as fit into room units ending with
 // a NUL: a surrogate pair goes whole or not at all. Answers the units copied.
-std::size_t CopyWide(const std::wstring& text, wchar_t* buffer, std::size_t room);
+std::size_t CopyWide(const WideString& text, wchar_t* buffer, std::size_t room);
 
 }  // namespace brimlo
 

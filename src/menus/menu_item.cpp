@@ -88,7 +88,8 @@ TMenuItem::~TMenuItem() {
 
 void TMenuItem::FillItemInfo(MENUITEMINFOW& info, std::wstring& text) const {
   std::string keys = IsSeparator(*this) ? std::string() : ShortCutToText(ShortCut);
-  text = WideFromAnsi(keys.empty() ? Caption.c_str() : (Caption + "\t" + keys).c_str());
+  const WideString wide = WideFromAnsi(keys.empty() ? Caption.c_str() : (Caption + "\t" + keys).c_str());
+  text.assign(wide.data(), wide.size());
   info.cbSize = ItemInfoSize;
   info.fMask = MIIM_STATE | MIIM_TYPE | MIIM_DATA | (SubMenu ? MIIM_SUBMENU : MIIM_ID);
   info.fType = (IsSeparator(*this) ? MFT_SEPARATOR : MFT_STRING) | (RadioItem ? MFT_RADIOCHECK : 0);

@@ -61,7 +61,7 @@ int KeyOf(const std::string& name) {
 // Any other key is named by the character it types without Shift in the
 // keyboard layout ("Ö", "Ç", ";"), which the system knows in UTF-16 only.
 int LayoutKeyOf(const std::string& name) {
-  const std::wstring wide = WideFromAnsi(name.c_str());
+  const WideString wide = WideFromAnsi(name.c_str());
   if (wide.size() != 1 || wide[0] <= L' ') return 0;
   // A letter of either case is its key; a character typed with Shift or
   // AltGr is none.
