@@ -172,14 +172,16 @@ TControl* ControlForMessage(ThreadWindows& thread, HWND hwnd) {
 }
 
 void InitCommonControlsOnce() {
-  static const BOOL done = [] {
-    INITCOMMONCONTROLSEX icc{sizeof(INITCOMMONCONTROLSEX),
-                             ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_PROGRESS_CLASS |
-                                 ICC_TAB_CLASSES | ICC_UPDOWN_CLASS | ICC_LISTVIEW_CLASSES |
-                                 ICC_TREEVIEW_CLASSES};
-    return InitCommonControlsEx(&icc);
-  }();
-  (void)done;
+  // A flag, not a guarded static (whose guard links the C++ library's lock
+  // code): two threads that both get here first register the classes twice,
+  // which the system allows.
+  static std::atomic<bool> done{false};
+  if (done.load(std::memory_order_acquire)) return;
+  INITCOMMONCONTROLSEX icc{sizeof(INITCOMMONCONTROLSEX),
+                           ICC_STANDARD_CLASSES | ICC_BAR_CLASSES | ICC_PROGRESS_CLASS | ICC_TAB_CLASSES |
+                               ICC_UPDOWN_CLASS | ICC_LISTVIEW_CLASSES | ICC_TREEVIEW_CLASSES};
+  InitCommonControlsEx(&icc);
+  done.store(true, std::memory_order_release);
 }
 
 ATOM RegisterSuperclass(KindClass& kind, const char* className, const char* systemClass,

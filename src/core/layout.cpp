@@ -10,6 +10,7 @@
 #include "core/kind.h"
 #include "core/window_proc.h"
 
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <vector>
@@ -264,11 +265,23 @@ void ScaleTree(TControl& control, int from, int to, bool withGeometry) {
   }
 }
 
+namespace {
+UINT WINAPI NoDpiForWindow(HWND) { return 0; }
+}  // namespace
+
 int WindowDpi(HWND window) {
   using DpiForWindow = UINT(WINAPI*)(HWND);
-  static const DpiForWindow dpiForWindow = reinterpret_cast<DpiForWindow>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "GetDpiForWindow")));
-  return window && dpiForWindow ? static_cast<int>(dpiForWindow(window)) : 0;
+  // Looked up once, without a guarded static (whose guard links the C++
+  // library's lock code): threads looking it up together find the same.
+  static std::atomic<DpiForWindow> dpiForWindow{nullptr};
+  DpiForWindow get = dpiForWindow.load(std::memory_order_relaxed);
+  if (!get) {
+    get = reinterpret_cast<DpiForWindow>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "GetDpiForWindow")));
+    if (!get) get = NoDpiForWindow;
+    dpiForWindow.store(get, std::memory_order_relaxed);
+  }
+  return window ? static_cast<int>(get(window)) : 0;
 }
 
 void TControl::ScaleChildrenForDpi(int dpi) {
