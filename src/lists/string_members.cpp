@@ -10,30 +10,27 @@
 
 #if defined(__GLIBCXX__) && defined(_GLIBCXX_RELEASE) && _GLIBCXX_RELEASE == 12 && _GLIBCXX_USE_CXX11_ABI
 
-namespace std {
-_GLIBCXX_BEGIN_NAMESPACE_CXX11
-using Size = string::size_type;
-template string::pointer string::_M_create(Size&, Size);
-template void string::_M_construct(Size, char);
-template void string::_M_assign(const string&);
-template string& string::_M_replace(Size, Size, const char*, Size);
-template string& string::_M_append(const char*, Size);
-template string& string::append(Size, char);
-template string& string::operator=(string&&);
-template string::~basic_string();
-template void string::_M_mutate(Size, Size, const char*, Size);
-template string& string::_M_replace_aux(Size, Size, Size, char);
-template void string::resize(Size, char);
-template void string::reserve(Size);
-template int string::compare(const char*) const;
-template string string::substr(Size, Size) const;
-template Size string::find(char, Size) const noexcept;
-template Size string::rfind(char, Size) const noexcept;
-template Size string::find_first_not_of(char, Size) const noexcept;
-template Size string::find_first_not_of(const char*, Size, Size) const noexcept;
-template Size string::find_last_not_of(char, Size) const noexcept;
-template Size string::find_last_not_of(const char*, Size, Size) const noexcept;
-_GLIBCXX_END_NAMESPACE_CXX11
-}  // namespace std
+using String = std::string;
+using Size = String::size_type;
+template String::pointer String::_M_create(Size&, Size);
+template void String::_M_construct(Size, char);
+template void String::_M_assign(const String&);
+template String& String::_M_replace(Size, Size, const char*, Size);
+template String& String::_M_append(const char*, Size);
+template String& String::append(Size, char);
+template String& String::operator=(String&&);
+template String::~basic_string();
+template void String::_M_mutate(Size, Size, const char*, Size);
+template String& String::_M_replace_aux(Size, Size, Size, char);
+template void String::resize(Size, char);
+template void String::reserve(Size);
+template int String::compare(const char*) const;
+template String String::substr(Size, Size) const;
+template Size String::find(char, Size) const noexcept;
+template Size String::rfind(char, Size) const noexcept;
+template Size String::find_first_not_of(char, Size) const noexcept;
+template Size String::find_first_not_of(const char*, Size, Size) const noexcept;
+template Size String::find_last_not_of(char, Size) const noexcept;
+template Size String::find_last_not_of(const char*, Size, Size) const noexcept;
 
 #endif
