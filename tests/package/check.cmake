@@ -9,7 +9,11 @@
 #   app        builds that application (own headers named like the library's,
 #              both TextOuts in one file) and runs it
 #   other      builds examples/hello with the other compiler of the toolchain
-#              family (OTHER_TOOLCHAIN) against this build's package, and runs it
+#              family (OTHER_TOOLCHAIN) against this build's package, runs it
+#              and holds its stripped size to its bound (see hello_bound)
+#   lean       the same with the lean terminate handler (HELLO_LEAN_TERMINATE),
+#              and a program of TOOLCHAIN's compiler with that handler whose
+#              exceptions escape, which must say so
 #   make       builds tests/package/makefile with make and the package's
 #              pkg-config files, with the GCC of TRIPLE, and runs it
 # The applications use the toolchain files installed with the package (those
@@ -28,6 +32,8 @@ endfunction()
 
 function(configure source binary toolchain)
   file(REMOVE_RECURSE ${binary})
+  # Options for the project (-DNAME=VALUE), after the three arguments.
+  set(options ${ARGN})
   get_filename_component(name ${toolchain} NAME)
   set(installed ${prefix}/lib/cmake/brimlo/toolchains/${name})
   if(NOT EXISTS ${installed})
@@ -35,7 +41,43 @@ function(configure source binary toolchain)
   endif()
   run(${CMAKE_COMMAND} -S ${source} -B ${binary} -G Ninja -DCMAKE_TOOLCHAIN_FILE=${installed}
       -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_BUILD_TYPE=Release
-      "-DCMAKE_CXX_FLAGS=-DPACKAGE_APP_OWN_FLAGS=1 -Wall" -DCMAKE_EXE_LINKER_FLAGS=-static)
+      "-DCMAKE_CXX_FLAGS=-DPACKAGE_APP_OWN_FLAGS=1 -Wall" -DCMAKE_EXE_LINKER_FLAGS=-static ${options})
+endfunction()
+
+# The most that hello, stripped, may weigh, for the compiler and architecture
+# of toolchain, with the lean terminate handler or without: what it weighed
+# when the bound was set plus about 5 %, so that what creeps back in (a
+# kind's code, a part of the C++ library, the name decoder) fails the check.
+function(hello_bound toolchain lean out)
+  get_filename_component(name ${toolchain} NAME_WE)
+  # Measured (bytes), by toolchain file, lean terminate handler off and on:
+  # the 32-bit clang and 64-bit GCC rows in the suite's two builds (against
+  # the other compiler's package), the other two in Release builds against
+  # their own compiler's package.
+  set(mingw-i686 325134 248334)
+  set(mingw-x86_64 242176 171008)
+  set(clang-mingw-i686 315904 239616)
+  set(clang-mingw-x86_64 240640 169984)
+  if(NOT DEFINED ${name})
+    message(FATAL_ERROR "no size bound for hello built with ${name}")
+  endif()
+  list(GET ${name} ${lean} measured)
+  math(EXPR bound "${measured} + ${measured} / 20")
+  set(${out} ${bound} PARENT_SCOPE)
+endfunction()
+
+# Strips hello.exe in binary as the README measures it and fails when the
+# result weighs more than its bound.
+function(check_hello_size binary toolchain lean)
+  run(${TRIPLE}-strip -o ${binary}/hello-stripped.exe ${binary}/hello.exe)
+  file(SIZE ${binary}/hello-stripped.exe size)
+  hello_bound(${toolchain} ${lean} bound)
+  get_filename_component(name ${toolchain} NAME_WE)
+  message(STATUS "hello (${name}, lean terminate ${lean}), stripped: ${size} bytes, bound ${bound}")
+  if(size GREATER bound)
+    message(FATAL_ERROR "hello built with ${name} (lean terminate handler ${lean}) weighs ${size} bytes "
+                        "stripped, more than its bound of ${bound}: see the README's \"Executable size\"")
+  endif()
 endfunction()
 
 # Every file that `header` includes, directly or not, among the installed
@@ -130,6 +172,33 @@ elseif(STEP STREQUAL "other")
   configure(${SOURCE_DIR}/examples/hello ${root}/hello-other ${OTHER_TOOLCHAIN})
   run(${CMAKE_COMMAND} --build ${root}/hello-other)
   run(${EMULATOR} ${root}/hello-other/hello.exe --click)
+  check_hello_size(${root}/hello-other ${OTHER_TOOLCHAIN} 0)
+
+elseif(STEP STREQUAL "lean")
+  configure(${SOURCE_DIR}/examples/hello ${root}/hello-lean ${OTHER_TOOLCHAIN} -DHELLO_LEAN_TERMINATE=ON)
+  run(${CMAKE_COMMAND} --build ${root}/hello-lean)
+  run(${EMULATOR} ${root}/hello-lean/hello.exe --click)
+  check_hello_size(${root}/hello-lean ${OTHER_TOOLCHAIN} 1)
+  # What the C++ library's own handler prints, the type's name undecoded,
+  # and then abort (exit code 3). Built by this build's compiler: from
+  # clang's 32-bit code an escaping exception ends the program without
+  # reaching any handler (the C++ library's own prints nothing there either).
+  configure(${SOURCE_DIR}/tests/package/terminate ${root}/terminate ${TOOLCHAIN})
+  run(${CMAKE_COMMAND} --build ${root}/terminate)
+  set(cases
+    runtime "terminate called after throwing an instance of 'St13runtime_error'\n  what\\(\\):  escaping\n"
+    int "terminate called after throwing an instance of 'i'\n"
+    none "terminate called without an active exception\n")
+  while(cases)
+    list(POP_FRONT cases what expected)
+    execute_process(COMMAND ${EMULATOR} ${root}/terminate/terminate.exe ${what}
+      RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    # stderr is a text stream: its lines end in CR LF.
+    string(REPLACE "\r" "" err "${err}")
+    if(NOT rc EQUAL 3 OR NOT err MATCHES "^${expected}")
+      message(FATAL_ERROR "an escaping exception (${what}): exit code ${rc}, printed \"${err}\"${out}")
+    endif()
+  endwhile()
 
 elseif(STEP STREQUAL "make")
   set(binary ${root}/make)

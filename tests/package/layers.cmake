@@ -12,6 +12,8 @@ set(allowed_controls controls graphics menus core lists)
 set(allowed_forms forms controls graphics menus core lists)
 # The test kit stands apart: it includes only its own header.
 set(allowed_testkit testkit include/brimlo/testkit.h)
+# So does the lean terminate handler, which includes nothing of the library.
+set(allowed_runtime runtime)
 
 set(faults)
 foreach(tree include/brimlo src)
