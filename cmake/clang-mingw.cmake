@@ -1,7 +1,9 @@
 # Shared by clang-mingw-i686.cmake and clang-mingw-x86_64.cmake, which set
 # CMAKE_SYSTEM_PROCESSOR and TOOLCHAIN_PREFIX: Debian's clang on the mingw-w64
-# headers, runtime and posix-thread C++ library, linked with lld.
+# headers, runtime and C++ library of the posix thread model (or win32:
+# BRIMLO_THREAD_MODEL, thread-model.cmake), linked with lld.
 set(CMAKE_SYSTEM_NAME Windows)
+include(${CMAKE_CURRENT_LIST_DIR}/thread-model.cmake)
 
 set(CMAKE_C_COMPILER_TARGET ${TOOLCHAIN_PREFIX})
 set(CMAKE_CXX_COMPILER_TARGET ${TOOLCHAIN_PREFIX})
@@ -9,15 +11,15 @@ set(CMAKE_RC_COMPILER ${TOOLCHAIN_PREFIX}-windres)
 set(CMAKE_SYSROOT /usr/${TOOLCHAIN_PREFIX})
 
 # The C++ library and the runtime (libgcc, which also unwinds its exceptions)
-# of mingw's posix-thread GCC, from the folder of whichever version is
-# installed; never the host's headers. clang's own compiler-rt is not used
+# of mingw's GCC of that thread model, from the folder of whichever version
+# is installed; never the host's headers. clang's own compiler-rt is not used
 # for this target.
-execute_process(COMMAND ${TOOLCHAIN_PREFIX}-g++-posix -print-libgcc-file-name
+execute_process(COMMAND ${TOOLCHAIN_PREFIX}-g++-${BRIMLO_THREAD_MODEL} -print-libgcc-file-name
   OUTPUT_VARIABLE _libgcc OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
 get_filename_component(_gcc_dir "${_libgcc}" DIRECTORY)
 if(NOT EXISTS "${_libgcc}" OR NOT EXISTS "${_gcc_dir}/include/c++/${TOOLCHAIN_PREFIX}")
   string(REPLACE "_" "-" _package g++-mingw-w64-${CMAKE_SYSTEM_PROCESSOR})
-  message(FATAL_ERROR "no posix-thread mingw-w64 GCC with its C++ library: install ${_package}")
+  message(FATAL_ERROR "no ${BRIMLO_THREAD_MODEL}-thread mingw-w64 GCC with its C++ library: install ${_package}")
 endif()
 # These go with the compiler itself, not into CMAKE_CXX_FLAGS or the linker
 # flags, so that an application's own -DCMAKE_CXX_FLAGS=... or

@@ -1,10 +1,11 @@
 # Shared by mingw-i686.cmake and mingw-x86_64.cmake, which set
 # CMAKE_SYSTEM_PROCESSOR and TOOLCHAIN_PREFIX: Debian's mingw-w64 GCC with the
-# posix thread model.
+# posix thread model unless BRIMLO_THREAD_MODEL says win32 (thread-model.cmake).
 set(CMAKE_SYSTEM_NAME Windows)
 
-set(CMAKE_C_COMPILER   ${TOOLCHAIN_PREFIX}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${TOOLCHAIN_PREFIX}-g++-posix)
+include(${CMAKE_CURRENT_LIST_DIR}/thread-model.cmake)
+set(CMAKE_C_COMPILER   ${TOOLCHAIN_PREFIX}-gcc-${BRIMLO_THREAD_MODEL})
+set(CMAKE_CXX_COMPILER ${TOOLCHAIN_PREFIX}-g++-${BRIMLO_THREAD_MODEL})
 set(CMAKE_RC_COMPILER  ${TOOLCHAIN_PREFIX}-windres)
 
 set(CMAKE_FIND_ROOT_PATH /usr/${TOOLCHAIN_PREFIX})

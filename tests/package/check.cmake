@@ -12,7 +12,8 @@
 #              family (OTHER_TOOLCHAIN) against this build's package, runs it
 #              and holds its stripped size to its bound (see hello_bound)
 #   lean       the same with the lean terminate handler (HELLO_LEAN_TERMINATE),
-#              and a program of TOOLCHAIN's compiler with that handler whose
+#              then with the win32 thread model too (BRIMLO_THREAD_MODEL), and
+#              a program of TOOLCHAIN's compiler with that handler whose
 #              exceptions escape, which must say so
 #   make       builds tests/package/makefile with make and the package's
 #              pkg-config files, with the GCC of TRIPLE, and runs it
@@ -45,38 +46,39 @@ function(configure source binary toolchain)
 endfunction()
 
 # The most that hello, stripped, may weigh, for the compiler and architecture
-# of toolchain, with the lean terminate handler or without: what it weighed
-# when the bound was set plus about 5 %, so that what creeps back in (a
-# kind's code, a part of the C++ library, the name decoder) fails the check.
-function(hello_bound toolchain lean out)
+# of toolchain, in one of its forms (0: as it is, 1: with the lean terminate
+# handler, 2: with that and the win32 thread model): what it weighed when the
+# bound was set plus about 5 %, so that what creeps back in (a kind's code, a
+# part of the C++ library, the name decoder) fails the check.
+function(hello_bound toolchain form out)
   get_filename_component(name ${toolchain} NAME_WE)
-  # Measured (bytes), by toolchain file, lean terminate handler off and on:
-  # the 32-bit clang and 64-bit GCC rows in the suite's two builds (against
-  # the other compiler's package), the other two in Release builds against
-  # their own compiler's package.
-  set(mingw-i686 325134 248334)
-  set(mingw-x86_64 242176 171008)
-  set(clang-mingw-i686 315904 239616)
-  set(clang-mingw-x86_64 240640 169984)
+  # Measured (bytes), by toolchain file, in the three forms: the 32-bit clang
+  # and 64-bit GCC rows in the suite's two builds (against the other
+  # compiler's package), the other two in Release builds against their own
+  # compiler's package.
+  set(mingw-i686 325134 248334 222222)
+  set(mingw-x86_64 242176 171008 147456)
+  set(clang-mingw-i686 315904 239616 212992)
+  set(clang-mingw-x86_64 240640 169984 146432)
   if(NOT DEFINED ${name})
     message(FATAL_ERROR "no size bound for hello built with ${name}")
   endif()
-  list(GET ${name} ${lean} measured)
+  list(GET ${name} ${form} measured)
   math(EXPR bound "${measured} + ${measured} / 20")
   set(${out} ${bound} PARENT_SCOPE)
 endfunction()
 
 # Strips hello.exe in binary as the README measures it and fails when the
 # result weighs more than its bound.
-function(check_hello_size binary toolchain lean)
+function(check_hello_size binary toolchain form)
   run(${TRIPLE}-strip -o ${binary}/hello-stripped.exe ${binary}/hello.exe)
   file(SIZE ${binary}/hello-stripped.exe size)
-  hello_bound(${toolchain} ${lean} bound)
+  hello_bound(${toolchain} ${form} bound)
   get_filename_component(name ${toolchain} NAME_WE)
-  message(STATUS "hello (${name}, lean terminate ${lean}), stripped: ${size} bytes, bound ${bound}")
+  message(STATUS "hello (${name}, form ${form}), stripped: ${size} bytes, bound ${bound}")
   if(size GREATER bound)
-    message(FATAL_ERROR "hello built with ${name} (lean terminate handler ${lean}) weighs ${size} bytes "
-                        "stripped, more than its bound of ${bound}: see the README's \"Executable size\"")
+    message(FATAL_ERROR "hello built with ${name} (form ${form}) weighs ${size} bytes stripped, "
+                        "more than its bound of ${bound}: see the README's \"Executable size\"")
   endif()
 endfunction()
 
@@ -179,6 +181,11 @@ elseif(STEP STREQUAL "lean")
   run(${CMAKE_COMMAND} --build ${root}/hello-lean)
   run(${EMULATOR} ${root}/hello-lean/hello.exe --click)
   check_hello_size(${root}/hello-lean ${OTHER_TOOLCHAIN} 1)
+  configure(${SOURCE_DIR}/examples/hello ${root}/hello-win32 ${OTHER_TOOLCHAIN} -DHELLO_LEAN_TERMINATE=ON
+            -DBRIMLO_THREAD_MODEL=win32)
+  run(${CMAKE_COMMAND} --build ${root}/hello-win32)
+  run(${EMULATOR} ${root}/hello-win32/hello.exe --click)
+  check_hello_size(${root}/hello-win32 ${OTHER_TOOLCHAIN} 2)
   # What the C++ library's own handler prints, the type's name undecoded,
   # and then abort (exit code 3). Built by this build's compiler: from
   # clang's 32-bit code an escaping exception ends the program without
