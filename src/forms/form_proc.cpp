@@ -307,8 +307,8 @@ void HandleFormMessage(TForm& form, WindowMessage& m) {
       return;
     case WM_WINDOWPOSCHANGING:
       // Every hide of a visible window passes here first, a destruction's too.
-      if (form.Modal && GiveBackDisabledWindows && m.lParam && (reinterpret_cast<const WINDOWPOS*>(m.lParam)->flags & SWP_HIDEWINDOW) &&
-          IsWindowVisible(m.hwnd))
+      if (form.Modal && GiveBackDisabledWindows && m.lParam &&
+          (reinterpret_cast<const WINDOWPOS*>(m.lParam)->flags & SWP_HIDEWINDOW) && IsWindowVisible(m.hwnd))
         GiveBackDisabledWindows(form);
       Base(m);
       return;

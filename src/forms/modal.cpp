@@ -62,15 +62,14 @@ bool CanTakeFocus(HWND window, HWND focus) {
          IsWindowEnabled(focus);
 }
 
-}  // namespace
-
-namespace {
 void GiveBackOf(TForm& form) {
   for (ModalRun* run = t_innermost; run; run = run->Outer)
     if (run->Form == &form) return GiveBack(*run);
 }
+
 // Linked only with ShowModal, this file hands the form's procedure its part.
 [[maybe_unused]] const bool GiveBackSet = (GiveBackDisabledWindows = GiveBackOf, true);
+
 }  // namespace
 
 void TForm::DisableOtherWindows() { EnableOthers(*this, 0); }

@@ -82,6 +82,43 @@ function(check_hello_size binary toolchain form)
   endif()
 endfunction()
 
+# The parts of the library and of the C++ runtime that hello does not use,
+# which the linker's map of hello in binary must not name: the other kinds,
+# the menus' item code, drawing, bitmaps, dialogs, the modal loop, the
+# message loop, timers, the lists, the C++ library's whole std::wstring and
+# std::string; with the lean terminate handler (form 1 and 2) the name
+# decoder, with the win32 thread model (form 2) the posix thread library.
+function(check_hello_links binary form)
+  set(unused edit label check_box radio_button group_box list_box combo_box progress_bar panel page_control
+      status_bar tool_bar track_bar up_down list_view tree_view splitter list_items label_edit menu_item
+      menu_container menu_list shortcut canvas bitmap imagelist file_dialog color_dialog message_dialog modal
+      message_loop timer string_list pointer_list file_save)
+  list(TRANSFORM unused APPEND .cpp.obj)
+  list(APPEND unused wstring-inst.o string-inst.o)
+  if(form GREATER 0)
+    list(APPEND unused cp-demangle.o)
+  endif()
+  if(form GREATER 1)
+    list(APPEND unused libwinpthread)
+  endif()
+  # GNU ld names a member "archive(member)", lld "member:(section)".
+  file(READ ${binary}/hello.map map)
+  set(linked)
+  foreach(name IN LISTS unused)
+    string(REPLACE "." "\\." pattern "${name}")
+    string(REGEX MATCH "[( ]${pattern}[):]" found "${map}")
+    if(name STREQUAL "libwinpthread")
+      string(REGEX MATCH "libwinpthread" found "${map}")
+    endif()
+    if(found)
+      list(APPEND linked ${name})
+    endif()
+  endforeach()
+  if(linked)
+    message(FATAL_ERROR "hello (form ${form}) links what it does not use: ${linked} (see ${binary}/hello.map)")
+  endif()
+endfunction()
+
 # Every file that `header` includes, directly or not, among the installed
 # headers: a quoted name is looked up beside the including file first, then
 # in <prefix>/include, as the compiler does; other names are the system's.
@@ -171,21 +208,26 @@ elseif(STEP STREQUAL "app")
 
 elseif(STEP STREQUAL "other")
   # Click its own button and exit with 0 when the click arrived.
-  configure(${SOURCE_DIR}/examples/hello ${root}/hello-other ${OTHER_TOOLCHAIN})
+  configure(${SOURCE_DIR}/examples/hello ${root}/hello-other ${OTHER_TOOLCHAIN}
+            "-DCMAKE_EXE_LINKER_FLAGS=-static -Wl,-Map,${root}/hello-other/hello.map")
   run(${CMAKE_COMMAND} --build ${root}/hello-other)
   run(${EMULATOR} ${root}/hello-other/hello.exe --click)
   check_hello_size(${root}/hello-other ${OTHER_TOOLCHAIN} 0)
+  check_hello_links(${root}/hello-other 0)
 
 elseif(STEP STREQUAL "lean")
-  configure(${SOURCE_DIR}/examples/hello ${root}/hello-lean ${OTHER_TOOLCHAIN} -DHELLO_LEAN_TERMINATE=ON)
+  configure(${SOURCE_DIR}/examples/hello ${root}/hello-lean ${OTHER_TOOLCHAIN} -DHELLO_LEAN_TERMINATE=ON
+            "-DCMAKE_EXE_LINKER_FLAGS=-static -Wl,-Map,${root}/hello-lean/hello.map")
   run(${CMAKE_COMMAND} --build ${root}/hello-lean)
   run(${EMULATOR} ${root}/hello-lean/hello.exe --click)
   check_hello_size(${root}/hello-lean ${OTHER_TOOLCHAIN} 1)
+  check_hello_links(${root}/hello-lean 1)
   configure(${SOURCE_DIR}/examples/hello ${root}/hello-win32 ${OTHER_TOOLCHAIN} -DHELLO_LEAN_TERMINATE=ON
-            -DBRIMLO_THREAD_MODEL=win32)
+            -DBRIMLO_THREAD_MODEL=win32 "-DCMAKE_EXE_LINKER_FLAGS=-static -Wl,-Map,${root}/hello-win32/hello.map")
   run(${CMAKE_COMMAND} --build ${root}/hello-win32)
   run(${EMULATOR} ${root}/hello-win32/hello.exe --click)
   check_hello_size(${root}/hello-win32 ${OTHER_TOOLCHAIN} 2)
+  check_hello_links(${root}/hello-win32 2)
   # What the C++ library's own handler prints, the type's name undecoded,
   # and then abort (exit code 3). Built by this build's compiler: from
   # clang's 32-bit code an escaping exception ends the program without
