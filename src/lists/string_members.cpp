@@ -20,6 +20,7 @@ template String& String::_M_append(const char*, Size);
 template String& String::append(Size, char);
 template String& String::operator=(String&&);
 template String::~basic_string();
+template void String::_M_dispose();
 template void String::_M_mutate(Size, Size, const char*, Size);
 template String& String::_M_replace_aux(Size, Size, Size, char);
 template void String::resize(Size, char);

@@ -58,7 +58,7 @@ function(hello_bound toolchain form out)
   # compiler's package.
   set(mingw-i686 325134 248334 222222)
   set(mingw-x86_64 242176 171008 147456)
-  set(clang-mingw-i686 315904 239616 212992)
+  set(clang-mingw-i686 300544 223744 196608)
   set(clang-mingw-x86_64 240640 169984 146432)
   if(NOT DEFINED ${name})
     message(FATAL_ERROR "no size bound for hello built with ${name}")
