@@ -9,6 +9,8 @@
 
 namespace brimlo {
 
+std::atomic<const ToolTipParts*> ToolTips{nullptr};
+
 TControl::TControl(const char* className, const char* baseClassName, const char* text, int left,
                    int top, int width, int height, DWORD style, DWORD exStyle, TControl* parent) {
   InitControl(className, baseClassName, text, left, top, width, height, style, exStyle, parent);

@@ -117,7 +117,7 @@ void TControl::CreateHandle() {
   ShowWindow(Handle, Visible ? SW_SHOW : SW_HIDE);
   if (Parent) Parent->AlignChildren();
   AlignChildren();
-  CreateToolTip();
+  CreateToolTipOf(*this);
   // A window that cannot be seen (it or a parent is hidden) has nothing to
   // paint yet.
   if (IsWindowVisible(Handle)) UpdateWindow(Handle);

@@ -116,16 +116,14 @@ void SyncTools(TControl& c) {
   for (TControl* child : ChildrenOf(c)) SyncTools(*child);
 }
 
-}  // namespace
-
-void RelayToToolTip(const TControl& control, const WindowMessage& m) {
+void Relay(const TControl& control, const WindowMessage& m) {
   const DWORD pos = GetMessagePos();
   MSG msg{m.hwnd, m.msg, m.wParam, m.lParam, static_cast<DWORD>(GetMessageTime()),
           {static_cast<short>(LOWORD(pos)), static_cast<short>(HIWORD(pos))}};
   SendMessageW(control.Extra->ToolTipHandle, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
 }
 
-void EndToolOfWindow(TControl& control) {
+void EndOfWindow(TControl& control) {
   if (!control.Extra) return;
   DropTool(control);
   // Owned by the window, the system has mostly destroyed it already; not
@@ -137,7 +135,7 @@ void EndToolOfWindow(TControl& control) {
   }
 }
 
-void MoveTools(TControl& control, bool wasTopLevel) {
+void Move(TControl& control, bool wasTopLevel) {
   HWND previous = control.Extra ? control.Extra->ToolTipHandle : nullptr;
   DropTools(control);
   // A tooltip the control owned as a top-level control serves nobody now;
@@ -146,6 +144,17 @@ void MoveTools(TControl& control, bool wasTopLevel) {
   if (wasTopLevel && previous && IsWindow(previous)) DestroyWindow(previous);
   SyncTools(control);
 }
+
+void Create(TControl& control) { control.CreateToolTip(); }
+
+const ToolTipParts Parts{Relay, EndOfWindow, Move, Create};
+
+// Before any hint exists: from the start of the program, and again from the
+// hint setters for a control given one by a constructor that runs earlier.
+void Install() { ToolTips.store(&Parts, std::memory_order_release); }
+[[maybe_unused]] const bool Installed = (Install(), true);
+
+}  // namespace
 
 void TControl::CreateToolTip() {
   if (!Handle || !Extra) return;
@@ -157,6 +166,7 @@ void TControl::CreateToolTip() {
 std::string TControl::GetHint() const { return Extra ? Extra->Hint : std::string(); }
 
 void TControl::SetHint(const char* value) {
+  Install();
   if (!Extra && !(value && *value)) return;
   ExtraOf(*this).Hint = StrOrEmpty(value);
   SyncTool(*this);
@@ -165,6 +175,7 @@ void TControl::SetHint(const char* value) {
 int TControl::GetShowHint() const { return Extra ? Extra->ShowHint : 0; }
 
 void TControl::SetShowHint(int value) {
+  Install();
   TControlExtra& x = ExtraOf(*this);
   x.ShowHint = value;
   if (!Handle) return;

@@ -7,6 +7,8 @@
 #include "core/control_extra.h"
 #include "core/kind.h"
 
+#include <atomic>
+
 namespace brimlo {
 
 // Whether the control has a window that still exists. A window the system
@@ -92,17 +94,38 @@ void WindowGone(TControl& control, HWND hwnd);
 // 1 for the mouse messages a tooltip takes through TTM_RELAYEVENT.
 inline int IsRelayedMouseMessage(UINT msg) { return msg >= WM_MOUSEMOVE && msg <= WM_MBUTTONUP; }
 
-// Hands a mouse message of the control's window to its tooltip.
-void RelayToToolTip(const TControl& control, const WindowMessage& m);
+// What a control's life does with the hints' tooltips (src/core/tooltip.cpp).
+// That file sets these when it is linked, which it is only into programs
+// that give a control a hint (SetHint, SetShowHint); it sets them before
+// the first hint exists too. Elsewhere no control has a tool and they are
+// null: the program links no tooltip code.
+struct ToolTipParts {
+  // Hands a mouse message of the control's window to its tooltip.
+  void (*Relay)(const TControl& control, const WindowMessage& m);
+  // The control's window is being destroyed: its tool leaves the tooltip,
+  // and a top-level control's tooltip, which served the controls on it, goes.
+  void (*EndOfWindow)(TControl& control);
+  // After the control moved to another parent with its window: the tools of
+  // its subtree move to the tooltip of its new top-level control, and the
+  // tooltip it owned if it was a top-level control is destroyed.
+  void (*Move)(TControl& control, bool wasTopLevel);
+  // A new window of the control takes its tool (TControl::CreateToolTip).
+  void (*Create)(TControl& control);
+};
+extern std::atomic<const ToolTipParts*> ToolTips;
 
-// The control's window is being destroyed: its tool leaves the tooltip, and
-// a top-level control's tooltip, which served the controls on it, goes.
-void EndToolOfWindow(TControl& control);
-
-// After the control moved to another parent with its window: the tools of
-// its subtree move to the tooltip of its new top-level control, and the
-// tooltip it owned if it was a top-level control is destroyed.
-void MoveTools(TControl& control, bool wasTopLevel);
+inline void RelayToToolTip(const TControl& control, const WindowMessage& m) {
+  if (const ToolTipParts* parts = ToolTips.load(std::memory_order_acquire)) parts->Relay(control, m);
+}
+inline void EndToolOfWindow(TControl& control) {
+  if (const ToolTipParts* parts = ToolTips.load(std::memory_order_acquire)) parts->EndOfWindow(control);
+}
+inline void MoveTools(TControl& control, bool wasTopLevel) {
+  if (const ToolTipParts* parts = ToolTips.load(std::memory_order_acquire)) parts->Move(control, wasTopLevel);
+}
+inline void CreateToolTipOf(TControl& control) {
+  if (const ToolTipParts* parts = ToolTips.load(std::memory_order_acquire)) parts->Create(control);
+}
 
 // WM_COMMAND from a child control window: reflect it to that child as
 // WM_REFLECT_COMMAND and store the child's answer (0 when the notice is not

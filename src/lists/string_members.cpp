@@ -25,6 +25,7 @@ template void String::_M_mutate(Size, Size, const char*, Size);
 template String& String::_M_replace_aux(Size, Size, Size, char);
 template void String::resize(Size, char);
 template void String::reserve(Size);
+template void String::reserve();
 template int String::compare(const char*) const;
 template String String::substr(Size, Size) const;
 template Size String::find(char, Size) const noexcept;

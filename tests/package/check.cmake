@@ -57,8 +57,8 @@ function(hello_bound toolchain form out)
   # compiler's package), the other two in Release builds against their own
   # compiler's package.
   set(mingw-i686 325134 248334 222222)
-  set(mingw-x86_64 242176 171008 147456)
-  set(clang-mingw-i686 300544 223744 196608)
+  set(mingw-x86_64 243200 173056 148480)
+  set(clang-mingw-i686 299008 223232 196608)
   set(clang-mingw-x86_64 240640 169984 146432)
   if(NOT DEFINED ${name})
     message(FATAL_ERROR "no size bound for hello built with ${name}")
@@ -85,14 +85,15 @@ endfunction()
 # The parts of the library and of the C++ runtime that hello does not use,
 # which the linker's map of hello in binary must not name: the other kinds,
 # the menus' item code, drawing, bitmaps, dialogs, the modal loop, the
-# message loop, timers, the lists, the C++ library's whole std::wstring and
-# std::string; with the lean terminate handler (form 1 and 2) the name
-# decoder, with the win32 thread model (form 2) the posix thread library.
+# message loop, timers, hints' tooltips, the lists, the C++ library's whole
+# std::wstring and std::string; with the lean terminate handler (form 1 and
+# 2) the name decoder, with the win32 thread model (form 2) the posix thread
+# library.
 function(check_hello_links binary form)
   set(unused edit label check_box radio_button group_box list_box combo_box progress_bar panel page_control
       status_bar tool_bar track_bar up_down list_view tree_view splitter list_items label_edit menu_item
       menu_container menu_list shortcut canvas bitmap imagelist file_dialog color_dialog message_dialog modal
-      message_loop timer string_list pointer_list file_save)
+      message_loop timer string_list pointer_list file_save tooltip)
   list(TRANSFORM unused APPEND .cpp.obj)
   list(APPEND unused wstring-inst.o string-inst.o)
   if(form GREATER 0)
