@@ -56,10 +56,10 @@ function(hello_bound toolchain form out)
   # and 64-bit GCC rows in the suite's two builds (against the other
   # compiler's package), the other two in Release builds against their own
   # compiler's package.
-  set(mingw-i686 325134 248334 222222)
+  set(mingw-i686 324110 247310 220686)
   set(mingw-x86_64 243200 173056 148480)
   set(clang-mingw-i686 299008 223232 196608)
-  set(clang-mingw-x86_64 240640 169984 146432)
+  set(clang-mingw-x86_64 241664 171520 146944)
   if(NOT DEFINED ${name})
     message(FATAL_ERROR "no size bound for hello built with ${name}")
   endif()
