@@ -116,7 +116,13 @@ function(check_hello_links binary form)
     endif()
   endforeach()
   if(linked)
-    message(FATAL_ERROR "hello (form ${form}) links what it does not use: ${linked} (see ${binary}/hello.map)")
+    set(hint "")
+    if("string-inst.o" IN_LIST linked)
+      # The library calls a member that src/lists/string_members.cpp does not
+      # compile: the undefined std::string symbols of its objects name it.
+      set(hint "; string-inst.o: a std::string member the library calls is missing from src/lists/string_members.cpp")
+    endif()
+    message(FATAL_ERROR "hello (form ${form}) links what it does not use: ${linked} (see ${binary}/hello.map)${hint}")
   endif()
 endfunction()
 
@@ -213,22 +219,22 @@ elseif(STEP STREQUAL "other")
             "-DCMAKE_EXE_LINKER_FLAGS=-static -Wl,-Map,${root}/hello-other/hello.map")
   run(${CMAKE_COMMAND} --build ${root}/hello-other)
   run(${EMULATOR} ${root}/hello-other/hello.exe --click)
-  check_hello_size(${root}/hello-other ${OTHER_TOOLCHAIN} 0)
   check_hello_links(${root}/hello-other 0)
+  check_hello_size(${root}/hello-other ${OTHER_TOOLCHAIN} 0)
 
 elseif(STEP STREQUAL "lean")
   configure(${SOURCE_DIR}/examples/hello ${root}/hello-lean ${OTHER_TOOLCHAIN} -DHELLO_LEAN_TERMINATE=ON
             "-DCMAKE_EXE_LINKER_FLAGS=-static -Wl,-Map,${root}/hello-lean/hello.map")
   run(${CMAKE_COMMAND} --build ${root}/hello-lean)
   run(${EMULATOR} ${root}/hello-lean/hello.exe --click)
-  check_hello_size(${root}/hello-lean ${OTHER_TOOLCHAIN} 1)
   check_hello_links(${root}/hello-lean 1)
+  check_hello_size(${root}/hello-lean ${OTHER_TOOLCHAIN} 1)
   configure(${SOURCE_DIR}/examples/hello ${root}/hello-win32 ${OTHER_TOOLCHAIN} -DHELLO_LEAN_TERMINATE=ON
             -DBRIMLO_THREAD_MODEL=win32 "-DCMAKE_EXE_LINKER_FLAGS=-static -Wl,-Map,${root}/hello-win32/hello.map")
   run(${CMAKE_COMMAND} --build ${root}/hello-win32)
   run(${EMULATOR} ${root}/hello-win32/hello.exe --click)
-  check_hello_size(${root}/hello-win32 ${OTHER_TOOLCHAIN} 2)
   check_hello_links(${root}/hello-win32 2)
+  check_hello_size(${root}/hello-win32 ${OTHER_TOOLCHAIN} 2)
   # What the C++ library's own handler prints, the type's name undecoded,
   # and then abort (exit code 3). Built by this build's compiler: from
   # clang's 32-bit code an escaping exception ends the program without
