@@ -118,7 +118,6 @@ void TControl::DestroyControl() {
   delete Extra;
   Extra = nullptr;
   Text.clear();
-  Text.shrink_to_fit();
 }
 
 bool EqualsIgnoringCase(const char* a, const char* b) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 using brimlo::TControl;
 
 TEST(ControlRecord, DefaultsFollowTheStyle) {
@@ -98,4 +100,35 @@ TEST(ChildList, LookupsOutsideTheRange) {
   f.parent.SetChildAt(0, &f.b);
   EXPECT_EQ(f.parent.GetChildCount(), 1);
   EXPECT_EQ(f.parent.ChildAt(0), &f.a);
+}
+
+// The record's own text: copies what it is given, grows and shrinks, and
+// takes a piece of itself.
+TEST(Text, CopiesGrowsAndTakesPiecesOfItself) {
+  brimlo::TText t;
+  EXPECT_TRUE(t.empty());
+  EXPECT_STREQ(t.c_str(), "");
+  EXPECT_TRUE(t == nullptr);
+  const std::string long1(5000, 'x');
+  const struct {
+    const char* name;
+    std::string value;
+  } cases[] = {{"short", "OK"}, {"long", long1}, {"shorter again", "abc"}, {"empty", ""}, {"with a NUL", std::string("a\0b", 3)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    t = c.value;
+    EXPECT_EQ(t.size(), c.value.size());
+    EXPECT_EQ(std::string(t), c.value);
+    EXPECT_TRUE(t == c.value);
+    EXPECT_EQ(t.c_str()[t.size()], '\0');
+  }
+  EXPECT_FALSE(t == "a");  // the bytes after the NUL count
+  t = "Zoë 日本語";
+  const size_t name = std::strlen("Zoë ");
+  t.assign(t.c_str() + name, t.size() - name);
+  EXPECT_TRUE(t == "日本語");
+  t = t.c_str();
+  EXPECT_TRUE(t == "日本語");
+  t = nullptr;
+  EXPECT_TRUE(t.empty());
 }

@@ -61,10 +61,10 @@ HFONT Shown(HWND window) { return reinterpret_cast<HFONT>(SendMessageW(window, W
 
 // The record keeps out of line what most controls never use and makes its
 // font, cursor and popup menu on first use: a push button or an edit costs
-// at most 128 bytes beside its window on 32-bit (116 measured), 192 on
-// 64-bit, where every pointer is twice as large (184). A program's first
+// at most 128 bytes beside its window on 32-bit (103 measured), 192 on
+// 64-bit, where every pointer is twice as large (171). A program's first
 // thousand controls also grow the window table the library looks windows up
-// in, by about 16 bytes a control, once.
+// in, by about 16 bytes a control, once (123 in all on 32-bit).
 TEST(Footprint, APushButtonOrAnEditCostsLittleMoreThanItsWindow) {
   TForm form;
   form.SetParent(nullptr);

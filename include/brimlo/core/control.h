@@ -70,6 +70,43 @@ static_assert(sizeof(ToolInfo44) == (sizeof(void*) == 4 ? 44 : 64), "TOOLINFOA w
 // What the library knows of a kind of window (inside the library only).
 struct KindDescription;
 
+// A text a record owns, in the process code page: one heap block holding
+// its bytes while it is not empty, none while it is (a std::string keeps
+// 24 bytes in the record on 32-bit, a TText 4). A block that cannot be
+// had leaves the text as it was and is reported as "memory".
+class TText {
+ public:
+  TText() = default;
+  ~TText();
+  TText(const TText&) = delete;
+  TText& operator=(const TText&) = delete;
+  // Takes a copy of value (null: the empty text).
+  TText& operator=(const char* value);
+  TText& operator=(const std::string& value);
+  // Takes a copy of size bytes at data (which may lie in this text).
+  void assign(const char* data, size_t size);
+  // Empties the text and gives its block back.
+  void clear();
+  // The bytes, NUL-terminated; "" when empty.
+  const char* c_str() const;
+  const char* data() const { return c_str(); }
+  // The number of bytes.
+  size_t size() const;
+  // Whether the text is empty.
+  bool empty() const { return size() == 0; }
+  // A copy of the text.
+  operator std::string() const { return std::string(c_str(), size()); }
+  // Whether the text holds exactly these bytes (null: the empty text).
+  bool operator==(const char* other) const;
+  bool operator==(const std::string& other) const;
+  bool operator!=(const char* other) const { return !(*this == other); }
+  bool operator!=(const std::string& other) const { return !(*this == other); }
+
+ private:
+  struct Block;
+  Block* Held = nullptr;
+};
+
 // The state most controls never use (the child list, the tooltip entry and
 // hint, the mouse target, the class names of a record without a kind),
 // kept apart from the record and made on first use (inside the library
@@ -90,7 +127,7 @@ struct TControl {
   // below).
   DWORD ExStyle = 0;
   DWORD Style = 0;
-  std::string Text;
+  TText Text;
   int Left = 0;
   int Top = 0;
   int Width = 0;

@@ -20,6 +20,7 @@ constexpr const char* FailureImageList = "image list";       // ImageList_Create
 constexpr const char* FailureFileRead = "file read";         // a file or resource that cannot be read
 constexpr const char* FailureFileWrite = "file write";       // a save that could not be completed
 constexpr const char* FailureTimer = "timer";                // SetTimer refused a timer
+constexpr const char* FailureMemory = "memory";              // the heap refused a control's text
 
 // Installs handler (null removes it) for every thread of the program and
 // returns the one it replaces. The library calls it on the thread where the
