@@ -89,6 +89,7 @@ class TText {
   void clear();
   // The bytes, NUL-terminated; "" when empty.
   const char* c_str() const;
+  // The same bytes as c_str.
   const char* data() const { return c_str(); }
   // The number of bytes.
   size_t size() const;
@@ -99,7 +100,9 @@ class TText {
   // Whether the text holds exactly these bytes (null: the empty text).
   bool operator==(const char* other) const;
   bool operator==(const std::string& other) const;
+  // Whether the text holds other bytes.
   bool operator!=(const char* other) const { return !(*this == other); }
+  // Whether the text holds other bytes than the string's.
   bool operator!=(const std::string& other) const { return !(*this == other); }
 
  private:
