@@ -47,18 +47,51 @@ DWORD TControl::GetStyle() {
 
 void TControl::SetStyle(DWORD value) { ApplyStyle(*this, Style, GWL_STYLE, value); }
 
-std::string WindowText(HWND window) {
-  // Read in UTF-16, so that no character is cut on the way.
-  int length = GetWindowTextLengthW(window);
+namespace {
+
+// Texts shorter than this are read through a buffer on the stack.
+constexpr int kShortRead = 256;
+
+// The window's text, read in UTF-16 so that no character is cut on the way.
+// A long text is read into room(bytes), which the caller lends: memory
+// already in use costs less to write than fresh pages, which are most of
+// what a read of a long text costs. A multi-line edit's own buffer
+// (EM_GETHANDLE, LocalLock) would save the copy: Windows documents it for
+// multi-line edits, read only and unlocked before the edit gets another
+// message; but Wine's edit hands the buffer to the program once asked and no
+// longer frees it when the window goes, so every read edit would leak its text.
+template <class Room>
+std::string ReadText(HWND window, Room room) {
+  const int length = GetWindowTextLengthW(window);
   if (length <= 0) return std::string();
-  WideString text(static_cast<size_t>(length) + 1, L'\0');
-  int copied = GetWindowTextW(window, &text[0], length + 1);
-  return copied > 0 ? AnsiFromWide(text.data(), static_cast<size_t>(copied)) : std::string();
+  if (length < kShortRead) {
+    wchar_t buffer[kShortRead];
+    const int copied = GetWindowTextW(window, buffer, kShortRead);
+    return copied > 0 ? AnsiFromWide(buffer, static_cast<size_t>(copied)) : std::string();
+  }
+  WideString own;
+  wchar_t* units = room((static_cast<size_t>(length) + 1) * sizeof(wchar_t));
+  if (!units) {
+    own.resize(static_cast<size_t>(length) + 1);
+    units = &own[0];
+  }
+  const int copied = GetWindowTextW(window, units, length + 1);
+  return copied > 0 ? AnsiFromWide(units, static_cast<size_t>(copied)) : std::string();
+}
+
+}  // namespace
+
+std::string WindowText(HWND window) {
+  return ReadText(window, [](size_t) -> wchar_t* { return nullptr; });
 }
 
 std::string TControl::GetText() {
-  if (HasLiveWindow(*this)) Text = WindowText(Handle);
-  return Text;
+  if (!HasLiveWindow(*this)) return Text;
+  // The record keeps the text, so that it outlives the window; its block
+  // serves the read first (its bytes start aligned for UTF-16 units).
+  std::string text = ReadText(Handle, [this](size_t bytes) { return static_cast<wchar_t*>(Text.Borrow(bytes)); });
+  Text = text;
+  return text;
 }
 
 void TControl::SetText(const char* value) {

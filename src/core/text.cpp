@@ -59,6 +59,17 @@ void TText::assign(const char* data, size_t size) {
   Held->Chars[size] = '\0';
 }
 
+void* TText::Borrow(size_t bytes) {
+  if (!Held || CapacityOf(Held) < bytes) {
+    Block* made = bytes < SIZE_MAX - CharsOffset ? static_cast<Block*>(std::malloc(CharsOffset + bytes)) : nullptr;
+    if (!made) return nullptr;
+    std::free(Held);
+    Held = made;
+  }
+  Held->Size = 0;
+  return Held->Chars;
+}
+
 void TText::clear() {
   std::free(Held);
   Held = nullptr;

@@ -26,9 +26,11 @@ using WideString = std::basic_string<wchar_t, WideTraits>;
 WideString WideFromAnsi(const char* text);
 // The first length bytes of text, NULs included (a filter's "a\0b\0\0").
 WideString WideFromAnsi(const char* text, std::size_t length);
-// The first length units of text in CP_ACP; a character the code page cannot
-// hold becomes what the system makes of it there ('?').
-std::string AnsiFromWide(const wchar_t* text, std::size_t length);
+// The first length units of text in CP_ACP (or codePage); a character the
+// code page cannot hold becomes what the system makes of it there ('?'): the
+// bytes are always those of WideCharToMultiByte over the whole text, which
+// converts only what is not ASCII.
+std::string AnsiFromWide(const wchar_t* text, std::size_t length, UINT codePage = CP_ACP);
 // text up to its NUL (null is empty).
 std::string AnsiFromWide(const wchar_t* text);
 // text (as WideFromAnsi) held for one call into the system: a short text

@@ -92,6 +92,58 @@ TEST(Edit, MultiLineWrapsTakesEnterAndKeepsTheText) {
   EXPECT_GT(SendMessageA(edit.GetHandle(), EM_GETLINECOUNT, 0, 0), 1);
 }
 
+TEST(Edit, TextReadsWhatTheWindowHoldsAndKeepsItAfterTheWindow) {
+  // Texts the window holds, put there in UTF-16 by the system's own call,
+  // short and long (the long ones are read through the record's room), with
+  // characters this process's code page cannot hold: Text is the bytes the
+  // system's conversion gives for the window's whole text.
+  ShownForm f;
+  TEdit edit;
+  edit.SetMultiLine(1);
+  edit.SetMaxLength(0x7FFFFFFE);
+  Place(edit, f.AsControl(), 10, 10);
+  // Lines of 60 units: the system lays out a visible field's long lines slowly.
+  std::wstring lines, mixed;
+  for (int i = 0; i < 500; ++i) lines += std::wstring(58, wchar_t('a' + i % 26)) + L"\r\n";
+  for (int i = 0; i < 3000; ++i)
+    mixed += i % 60 == 59 ? std::wstring(L"\r\n") : i % 101 ? std::wstring(1, wchar_t('a' + i % 26)) : std::wstring(L"\xE9\x416\xD83D\xDE00");
+  const std::wstring texts[] = {L"",
+                                L"short",
+                                L"\x416\x65E5 \xE9\x100 \xD83D\xDE00 lone \xD83D!",
+                                std::wstring(255, L'w'),
+                                std::wstring(256, L'w'),
+                                lines + std::wstring(50, L'\x416'),
+                                mixed,
+                                L"after a long one"};
+  std::string last;
+  for (const std::wstring& text : texts) {
+    ASSERT_TRUE(SetWindowTextW(edit.GetHandle(), text.c_str()));
+    const int length = GetWindowTextLengthW(edit.GetHandle());
+    std::wstring held(static_cast<size_t>(length) + 1, L'\0');
+    held.resize(static_cast<size_t>(GetWindowTextW(edit.GetHandle(), &held[0], length + 1)));
+    ASSERT_EQ(held, text);
+    std::string expected;
+    if (!held.empty()) {
+      const int n = WideCharToMultiByte(CP_ACP, 0, held.data(), static_cast<int>(held.size()), nullptr, 0, nullptr, nullptr);
+      expected.resize(static_cast<size_t>(n));
+      WideCharToMultiByte(CP_ACP, 0, held.data(), static_cast<int>(held.size()), &expected[0], n, nullptr, nullptr);
+    }
+    last = edit.GetText();
+    EXPECT_EQ(last, expected) << text.size() << " units";
+    EXPECT_EQ(edit.GetText(), expected) << "read again, " << text.size() << " units";
+  }
+  // A long text last read, the window then made again and finally destroyed
+  // from outside: the record has the text.
+  SetWindowTextW(edit.GetHandle(), texts[6].c_str());
+  last = edit.GetText();
+  edit.SetMultiLine(0);
+  edit.SetMultiLine(1);
+  EXPECT_EQ(edit.GetText(), last);
+  DestroyWindow(edit.GetHandle());
+  EXPECT_EQ(edit.GetHandle(), nullptr);
+  EXPECT_EQ(edit.GetText(), last);
+}
+
 TEST(Edit, SelectionReadsAndReplaces) {
   ShownForm f;
   TEdit edit;

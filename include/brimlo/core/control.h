@@ -87,6 +87,11 @@ class TText {
   void assign(const char* data, size_t size);
   // Empties the text and gives its block back.
   void clear();
+  // Room for bytes bytes in the text's own block, grown if need be: a read
+  // borrows the memory the text already holds, then assigns. The text's
+  // bytes are not kept and it must not be read until the next assign. Null
+  // (the text unchanged) when no block can be had.
+  void* Borrow(size_t bytes);
   // The bytes, NUL-terminated; "" when empty.
   const char* c_str() const;
   // The same bytes as c_str.
