@@ -9,9 +9,27 @@ namespace brimlo {
 
 using namespace menu_detail;
 
+namespace {
+
+// Whether the item's own fields say that the container lists it.
+bool Names(const TMenuItem& item, const TMenuItem& self) { return item.Parent == &self; }
+template <class Container>
+bool Names(const TMenuItem& item, const Container& self) {
+  return !item.Parent && item.OwnerMenu && item.OwnerMenu == self.Handle;
+}
+
+}  // namespace
+
 template <class Container>
 bool MenuContainer<Container>::Refuses(const TMenuItem* item) const {
-  if (!item || IndexOf(item) >= 0) return true;
+  if (!item) return true;
+  // The containers keep the fields of the items they list, so only an item
+  // whose fields name this container can be listed here: the others are
+  // not looked for, and an Add costs the same at any length.
+  if (Names(*item, Self())) {
+    const int at = item->Position;
+    if ((at >= 0 && at < Self().Count && Self().Items[at] == item) || IndexOf(item) >= 0) return true;
+  }
   // An item never holds itself or one of its ancestors.
   if constexpr (std::is_same_v<Container, TMenuItem>) return Reaches(item, &Self());
   return false;

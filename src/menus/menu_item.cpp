@@ -9,6 +9,7 @@
 #include "lists/wide_text.h"
 
 #include <bitset>
+#include <cwchar>
 
 namespace brimlo {
 
@@ -86,21 +87,49 @@ TMenuItem::~TMenuItem() {
   Count = 0;
 }
 
-void TMenuItem::FillItemInfo(MENUITEMINFOW& info, std::wstring& text) const {
-  std::string keys = IsSeparator(*this) ? std::string() : ShortCutToText(ShortCut);
-  const WideString wide = WideFromAnsi(keys.empty() ? Caption.c_str() : (Caption + "\t" + keys).c_str());
-  text.assign(wide.data(), wide.size());
+namespace {
+
+// The entry's text: Caption, and the shortcut's text after a tab; empty when
+// Caption alone is the text.
+std::string JoinedText(const TMenuItem& item) {
+  if (!item.ShortCut || IsSeparator(item)) return std::string();
+  std::string keys = ShortCutToText(item.ShortCut);
+  return keys.empty() ? keys : item.Caption + "\t" + keys;
+}
+
+// Everything FillItemInfo describes but the text.
+void DescribeAllButText(const TMenuItem& item, MENUITEMINFOW& info) {
   info.cbSize = ItemInfoSize;
-  info.fMask = MIIM_STATE | MIIM_TYPE | MIIM_DATA | (SubMenu ? MIIM_SUBMENU : MIIM_ID);
-  info.fType = (IsSeparator(*this) ? MFT_SEPARATOR : MFT_STRING) | (RadioItem ? MFT_RADIOCHECK : 0);
-  info.fState = (Enabled == 0 ? MFS_DISABLED : 0) | (Marked(*this) ? MFS_CHECKED : 0);
+  info.fMask = MIIM_STATE | MIIM_TYPE | MIIM_DATA | (item.SubMenu ? MIIM_SUBMENU : MIIM_ID);
+  info.fType = (IsSeparator(item) ? MFT_SEPARATOR : MFT_STRING) | (item.RadioItem ? MFT_RADIOCHECK : 0);
+  info.fState = (item.Enabled == 0 ? MFS_DISABLED : 0) | (Marked(item) ? MFS_CHECKED : 0);
   // An entry that opens a sub-menu has no command id.
-  info.wID = SubMenu ? ~UINT(0) : static_cast<UINT>(CommandId());
-  info.hSubMenu = SubMenu;
-  info.dwItemData = reinterpret_cast<ULONG_PTR>(this);
+  info.wID = item.SubMenu ? ~UINT(0) : static_cast<UINT>(item.CommandId());
+  info.hSubMenu = item.SubMenu;
+  info.dwItemData = reinterpret_cast<ULONG_PTR>(&item);
+}
+
+}  // namespace
+
+void TMenuItem::FillItemInfo(MENUITEMINFOW& info, std::wstring& text) const {
+  const std::string joined = JoinedText(*this);
+  const WideString wide = WideFromAnsi(joined.empty() ? Caption.c_str() : joined.c_str());
+  text.assign(wide.data(), wide.size());
+  DescribeAllButText(*this, info);
   info.dwTypeData = const_cast<wchar_t*>(text.c_str());
   info.cch = static_cast<UINT>(text.size());
 }
+
+namespace menu_detail {
+
+EntryDescription::EntryDescription(const TMenuItem& item)
+    : Joined(JoinedText(item)), Text(Joined.empty() ? item.Caption.c_str() : Joined.c_str()) {
+  DescribeAllButText(item, Info);
+  Info.dwTypeData = Text.Get();
+  Info.cch = static_cast<UINT>(std::wcslen(Info.dwTypeData));
+}
+
+}  // namespace menu_detail
 
 void TMenuItem::SetCaption(const char* value) {
   Caption = value ? value : "";

@@ -50,17 +50,13 @@ bool Reaches(const TMenuItem* item, const TMenuItem* target) {
 void InsertEntry(HMENU menu, const ItemArray& items, int index) {
   int pos = -1;
   for (size_t j = index + 1; j < items.size() && pos < 0; ++j) pos = EntryOf(menu, items[j]);
-  MENUITEMINFOW info{};
-  std::wstring text;
-  items[index]->FillItemInfo(info, text);
-  InsertMenuItemW(menu, static_cast<UINT>(pos), TRUE, &info);
+  EntryDescription entry(*items[index]);
+  InsertMenuItemW(menu, static_cast<UINT>(pos), TRUE, &entry.Info);
 }
 
 void DescribeEntry(HMENU menu, int pos, const TMenuItem& item) {
-  MENUITEMINFOW info{};
-  std::wstring text;
-  item.FillItemInfo(info, text);
-  SetMenuItemInfoW(menu, pos, TRUE, &info);
+  EntryDescription entry(item);
+  SetMenuItemInfoW(menu, pos, TRUE, &entry.Info);
 }
 
 List ListOf(TMenuItem& item) {

@@ -5,6 +5,8 @@
 
 #include "brimlo/menus/menu_item.h"
 
+#include "lists/wide_text.h"
+
 #include <cstddef>
 
 namespace brimlo {
@@ -49,6 +51,19 @@ int EntryOf(HMENU menu, const TMenuItem* item);
 // that has one, else at the end.
 void InsertEntry(HMENU menu, const ItemArray& items, int index);
 void RemoveEntry(HMENU menu, const TMenuItem* item);
+// An item's entry as FillItemInfo describes it, its text held in the object
+// itself when short: describing an entry takes no heap block.
+class EntryDescription {
+ public:
+  explicit EntryDescription(const TMenuItem& item);
+  EntryDescription(const EntryDescription&) = delete;
+  EntryDescription& operator=(const EntryDescription&) = delete;
+  MENUITEMINFOW Info{};
+
+ private:
+  std::string Joined;  // Caption, a tab and the shortcut's text, with a shortcut
+  WideArgument Text;
+};
 // Describes the item again at pos; the record and the entry always agree.
 void DescribeEntry(HMENU menu, int pos, const TMenuItem& item);
 // Takes the entries of the listed items that open sub-menus out of menu, so
