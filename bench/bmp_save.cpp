@@ -1,9 +1,17 @@
-// TBitmap::SaveToFile of a 1024 x 1024 image against one raw write of the
-// same bytes (CreateFileA, one WriteFile, CloseHandle) to a file beside it,
-// and against raw Win32 saving them as safely as the library does (a new
-// file written and flushed, then moved over the old one), which tells the
-// library's own part (the pixels and the header) from the cost of safety.
+// TBitmap::SaveToFile of a 1024 x 1024 image against raw Win32 saving as
+// safely as the library does (a new file written and flushed, then moved
+// over the old one): a raw program that reads the bitmap's pixels itself
+// (GetDIBits into a buffer it keeps between saves) and one that saves bytes
+// it already has, which tells the library's own part (the pixels and the
+// header) from the cost of safety; and, apart, against one raw write of the
+// same bytes (CreateFileA, one WriteFile, CloseHandle), which is what the
+// safety costs. Both sides replace a file that exists, through a new file.
 // The image is what a loaded picture is: a bitmap of the screen's depth.
+//
+// The unflushed raw write runs in rounds of its own, after the others: a
+// flush on this system's disks also writes out what other files still hold
+// in memory, so a safe save right after it would pay for its bytes. The
+// safe saves take turns at going first, for the same reason.
 #include "brimlo/graphics/bitmap.h"
 
 #include <cstring>
@@ -17,7 +25,7 @@ using namespace brimlo;
 namespace {
 
 constexpr int Size = 1024;
-constexpr int Rounds = 9;
+constexpr int Rounds = 10;
 
 std::string TempFile(const char* name) {
   char dir[MAX_PATH] = {};
@@ -116,13 +124,26 @@ int main() {
   std::vector<char> buffer;
   bool written = true;
   for (int r = 0; r < Rounds; ++r) {
-    const double a = bench::Seconds([&] { bitmap.SaveToFile(libraryPath.c_str()); });
-    const double b = bench::Seconds([&] { written = RawWrite(rawPath, bytes) && written; });
-    const double c = bench::Seconds([&] { written = RawSafeSave(rawPath, bytes) && written; });
-    const double d = bench::Seconds([&] { written = RawSaveOfBitmap(bitmap.GetHandle(), rawPath, buffer) && written; });
-    save.Add(a, b);
+    double a = 0, c = 0, d = 0;
+    auto library = [&] { a = bench::Seconds([&] { bitmap.SaveToFile(libraryPath.c_str()); }); };
+    auto raw = [&] {
+      c = bench::Seconds([&] { written = RawSafeSave(rawPath, bytes) && written; });
+      d = bench::Seconds([&] { written = RawSaveOfBitmap(bitmap.GetHandle(), rawPath, buffer) && written; });
+    };
+    if (r % 2) {
+      raw();
+      library();
+    } else {
+      library();
+      raw();
+    }
     safeSave.Add(a, c);
     safeBitmapSave.Add(a, d);
+  }
+  for (int r = 0; r < Rounds; ++r) {
+    const double a = bench::Seconds([&] { bitmap.SaveToFile(libraryPath.c_str()); });
+    const double b = bench::Seconds([&] { written = RawWrite(rawPath, bytes) && written; });
+    save.Add(a, b);
   }
   const bool same = ReadAll(libraryPath) == bytes && ReadAll(rawPath) == bytes;
   std::remove(libraryPath.c_str());

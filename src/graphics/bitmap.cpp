@@ -236,13 +236,17 @@ bool TBitmap::SaveToFile(const char* name) {
   const size_t stride = static_cast<size_t>(stride64);
   const size_t imageSize = static_cast<size_t>(imageSize64);
 
-  // The header and the rows in one block, written at once.
-  std::unique_ptr<unsigned char[]> file(new (std::nothrow) unsigned char[kHeaderSize + imageSize]);
-  if (!file) {
+  // The rows go to the file a strip at a time through one buffer of about
+  // 256 KiB: a buffer the size of the file would be fresh pages on every
+  // save, which cost about as much as writing them.
+  constexpr size_t kStripBytes = size_t(256) << 10;
+  const size_t height = static_cast<size_t>(bm.bmHeight);
+  const size_t stripRows = std::max<size_t>(1, std::min(height, kStripBytes / stride));
+  std::unique_ptr<unsigned char[]> strip(new (std::nothrow) unsigned char[stripRows * stride]);
+  if (!strip) {
     ReportFailure(FailureFileWrite, ERROR_NOT_ENOUGH_MEMORY);
     return false;
   }
-  unsigned char* const rows = file.get() + kHeaderSize;
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
   info.bmiHeader.biWidth = bm.bmWidth;
@@ -251,17 +255,20 @@ bool TBitmap::SaveToFile(const char* name) {
   info.bmiHeader.biBitCount = 24;
   info.bmiHeader.biCompression = BI_RGB;
   HDC dc = CreateCompatibleDC(nullptr);
-  const int lines =
-      GetDIBits(dc, Handle, 0, static_cast<UINT>(bm.bmHeight), rows, &info, DIB_RGB_COLORS);
-  DeleteDC(dc);
-  if (lines != bm.bmHeight) return false;
-  // The row ends are zero in the file; GetDIBits does not promise that.
-  const size_t used = static_cast<size_t>(bm.bmWidth) * 3;
-  for (size_t y = 0; y < static_cast<size_t>(bm.bmHeight); ++y)
-    for (size_t x = used; x < stride; ++x) rows[y * stride + x] = 0;
+  // The rows from the bottom one up, from row `first` on; false when the
+  // image could not give them all.
+  auto read = [&](size_t first, size_t rows) {
+    const int lines = GetDIBits(dc, Handle, static_cast<UINT>(first), static_cast<UINT>(rows), strip.get(), &info,
+                                DIB_RGB_COLORS);
+    if (lines != static_cast<int>(rows)) return false;
+    // The row ends are zero in the file; GetDIBits does not promise that.
+    const size_t used = static_cast<size_t>(bm.bmWidth) * 3;
+    if (used < stride)
+      for (size_t y = 0; y < rows; ++y) std::fill(strip.get() + y * stride + used, strip.get() + (y + 1) * stride, 0);
+    return true;
+  };
 
-  unsigned char* const header = file.get();
-  std::fill(header, rows, static_cast<unsigned char>(0));
+  unsigned char header[kHeaderSize] = {};
   header[0] = 'B';
   header[1] = 'M';
   PutU32(header + 2, static_cast<uint32_t>(kHeaderSize + imageSize));
@@ -273,9 +280,29 @@ bool TBitmap::SaveToFile(const char* name) {
   PutU16(header + 28, 24);
   PutU32(header + 34, static_cast<uint32_t>(imageSize));
 
-  // A short file would be a broken image: the old file stays until the new
-  // one is complete.
-  return SaveFileReplacing(name, reinterpret_cast<const char*>(file.get()), kHeaderSize + imageSize);
+  // An image that cannot be read makes no file: the first strip is read
+  // before the file is opened. A short file would be a broken image: the old
+  // file stays until the new one is complete.
+  size_t rows = std::min(stripRows, height);
+  bool readable = read(0, rows);
+  bool saved = false;
+  if (readable) {
+    ReplacingSave save(name);
+    save.Write(reinterpret_cast<const char*>(header), kHeaderSize);
+    for (size_t first = 0; save.Good();) {
+      if (!save.Write(reinterpret_cast<const char*>(strip.get()), rows * stride)) break;
+      first += rows;
+      if (first == height) {
+        saved = save.Commit();
+        break;
+      }
+      rows = std::min(stripRows, height - first);
+      // A save that is not committed leaves the old file.
+      if (!(readable = read(first, rows))) break;
+    }
+  }
+  DeleteDC(dc);
+  return saved;
 }
 
 void TBitmap::Assign(const TBitmap& source) {

@@ -5,6 +5,11 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <string>
+
+#ifdef _WIN32
+#include "lists/wide_text.h"
+#endif
 
 namespace brimlo {
 
@@ -15,6 +20,37 @@ namespace brimlo {
 // name is left as it was, FailureFileWrite is reported and the answer is
 // false.
 bool SaveFileReplacing(const char* name, const char* data, std::size_t size);
+
+// The same save for bytes that come in pieces, so that a large file needs no
+// buffer of its own size: Write each piece in order, then Commit. A save
+// that is not committed (it is destroyed first) leaves name as it was and
+// removes its new file without a report; a failure is reported once, by the
+// call that meets it or by Commit.
+class ReplacingSave {
+ public:
+  explicit ReplacingSave(const char* name);
+  ~ReplacingSave();
+  ReplacingSave(const ReplacingSave&) = delete;
+  ReplacingSave& operator=(const ReplacingSave&) = delete;
+  // Whether the new file is open and every piece so far was written.
+  bool Good() const { return Open && !Error; }
+  bool Write(const char* data, std::size_t size);
+  // Flushes the new file and moves it over name; answers whether the whole
+  // save succeeded.
+  bool Commit();
+
+ private:
+  void Abandon();
+#ifdef _WIN32
+  WideString Target, Temporary;
+  void* File = nullptr;  // the new file's HANDLE
+#else
+  std::string Target, Temporary;
+  std::FILE* File = nullptr;
+#endif
+  bool Open = false;
+  unsigned long Error = 0;
+};
 
 // name (in the process code page) opened to read bytes, or null with the
 // system's error left for LastSystemError. Binary: the reader finds the line

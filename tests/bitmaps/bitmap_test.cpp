@@ -114,7 +114,9 @@ TEST(BitmapSave, MatchesThePerPixelWriter) {
   };
   const std::string path = TempPath("brimlo_ref.bmp");
   for (const Kind& k : kinds) {
-    for (auto [w, h] : {std::pair{1, 1}, {7, 5}, {8, 3}, {33, 17}, {64, 2}}) {
+    // 1365 x 150 goes to the file in strips of 64 rows (the writer's buffer
+    // is 256 KiB), the last one shorter, each row with a byte of padding.
+    for (auto [w, h] : {std::pair{1, 1}, {7, 5}, {8, 3}, {33, 17}, {64, 2}, {1365, 150}}) {
       SCOPED_TRACE(std::string(k.name) + " " + std::to_string(w) + "x" + std::to_string(h));
       TBitmap b;
       b.SetHandle(k.make(w, h));
