@@ -18,8 +18,9 @@ struct MenuContainer {
   void SetCount(int) {}
 
   // Appends item, taking it out of the container it was in. A null item, one
-  // already listed here and, among an item's children, the item itself or
-  // one of its ancestors are refused.
+  // already listed here (the containers keep its Parent or OwnerMenu naming
+  // the container it is in) and, among an item's children, the item itself
+  // or one of its ancestors are refused.
   void Add(TMenuItem* item);
   // As Add, before the item at index; an index outside 0..Count-1 is refused.
   void Insert(int index, TMenuItem* item);
