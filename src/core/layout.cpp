@@ -62,8 +62,9 @@ bool StaysBelowAligned(const TControl& c) { return Has(&c, KindKeepsBottom); }
 // Collects the moves of one pass; the windows move together at the end.
 class Mover {
  public:
-  explicit Mover(const TControl& parent, int count)
-      : Batch(parent.Handle ? BeginDeferWindowPos(count) : nullptr) {}
+  // The batch is begun by the first window that moves: a pass that moves
+  // none (a child added where nothing docks) costs the system nothing.
+  explicit Mover(const TControl&, int count) : Count(count) {}
   ~Mover() {
     if (Batch) EndDeferWindowPos(Batch);
   }
@@ -81,13 +82,19 @@ class Mover {
     child.Width = width;
     child.Height = height;
     if (!child.Handle) return;
+    if (!Begun) {
+      Begun = true;
+      Batch = BeginDeferWindowPos(Count);
+    }
     if (Batch) Batch = DeferWindowPos(Batch, child.Handle, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
     // A batch the system refused is gone; the rest move one by one.
     if (!Batch) MoveWindow(child.Handle, x, y, width, height, TRUE);
   }
 
  private:
-  HDWP Batch;
+  int Count;
+  bool Begun = false;
+  HDWP Batch = nullptr;
 };
 
 const TSpacing NoSpacing{};
