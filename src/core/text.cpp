@@ -79,7 +79,8 @@ bool TText::operator==(const std::string& other) const {
   return other.size() == size() && std::memcmp(c_str(), other.data(), other.size()) == 0;
 }
 
-const char* TText::c_str() const { return Held ? Held->Chars : ""; }
+// A lent block holds other bytes than the text's: it reads empty.
+const char* TText::c_str() const { return Held && Held->Size ? Held->Chars : ""; }
 
 size_t TText::size() const { return Held ? Held->Size : 0; }
 

@@ -89,8 +89,8 @@ class TText {
   void clear();
   // Room for bytes bytes in the text's own block, grown if need be: a read
   // borrows the memory the text already holds, then assigns. The text's
-  // bytes are not kept and it must not be read until the next assign. Null
-  // (the text unchanged) when no block can be had.
+  // bytes are not kept: it reads empty until the next assign. Null (the
+  // text unchanged) when no block can be had.
   void* Borrow(size_t bytes);
   // The bytes, NUL-terminated; "" when empty.
   const char* c_str() const;
