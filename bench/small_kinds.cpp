@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "heap_use.h"
 #include "timing.h"
 
 using namespace brimlo;
@@ -42,46 +43,6 @@ void RawRound(HWND parent, const wchar_t* className, DWORD style, const wchar_t*
     SendMessageW(made[i], WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   }
   for (int i = 0; i < Count; ++i) DestroyWindow(made[i]);
-}
-
-// Bytes in use in every heap of the process.
-size_t HeapBytes() {
-  HANDLE heaps[64];
-  DWORD n = GetProcessHeaps(64, heaps);
-  size_t used = 0;
-  for (DWORD h = 0; h < n && h < 64; ++h) {
-    PROCESS_HEAP_ENTRY entry{};
-    HeapLock(heaps[h]);
-    while (HeapWalk(heaps[h], &entry))
-      if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) used += entry.cbData;
-    HeapUnlock(heaps[h]);
-  }
-  return used;
-}
-
-// Heap bytes per control of a kind made with new and kept, above the same
-// number of raw windows of its system class.
-template <class Kind>
-double HeapAboveRaw(TForm& form, HWND raw, const wchar_t* systemClass) {
-  HINSTANCE instance = GetModuleHandleW(nullptr);
-  std::unique_ptr<HWND[]> windows(new HWND[Count]);
-  const size_t rawBefore = HeapBytes();
-  for (int i = 0; i < Count; ++i)
-    windows[i] = CreateWindowExW(0, systemClass, L"OK", WS_CHILD | WS_VISIBLE, bench::GridLeft(i), bench::GridTop(i), 75, 25, raw,
-                                 reinterpret_cast<HMENU>(INT_PTR(1001 + i)), instance, nullptr);
-  const size_t rawAfter = HeapBytes();
-  for (int i = 0; i < Count; ++i) DestroyWindow(windows[i]);
-
-  std::unique_ptr<Kind*[]> made(new Kind*[Count]);
-  const size_t before = HeapBytes();
-  for (int i = 0; i < Count; ++i) {
-    made[i] = new Kind;
-    made[i]->SetText("OK");
-    made[i]->SetParent(form.AsControl());
-  }
-  const size_t after = HeapBytes();
-  for (int i = 0; i < Count; ++i) delete made[i];
-  return (double(after - before) - double(rawAfter - rawBefore)) / Count;
 }
 
 LRESULT CALLBACK PlainProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcW(h, m, w, l); }
@@ -144,8 +105,8 @@ int main() {
   reads.Print("edit_gettext_1mb", 1, "read");
   if (sink == 0) std::printf("nothing read\n");
 
-  std::printf("RESULT heap_bytes_per_button_above_raw %.0f bytes\n", HeapAboveRaw<TButton>(form, raw, L"Button"));
-  std::printf("RESULT heap_bytes_per_edit_above_raw %.0f bytes\n", HeapAboveRaw<TEdit>(form, raw, L"Edit"));
+  std::printf("RESULT heap_bytes_per_button_above_raw %.0f bytes\n", bench::HeapAboveRaw<TButton>(form, L"Button", Count));
+  std::printf("RESULT heap_bytes_per_edit_above_raw %.0f bytes\n", bench::HeapAboveRaw<TEdit>(form, L"Edit", Count));
   DestroyWindow(raw);
   return 0;
 }

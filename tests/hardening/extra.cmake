@@ -16,3 +16,6 @@ set_tests_properties(hardening.UnmountSmallDisks PROPERTIES FIXTURES_CLEANUP bri
 cmake_language(DEFER CALL set_tests_properties
   hardening.Failures.ASaveOnAFullDiskLosesNothing hardening.Failures.ASaveIntoAReadOnlyFolderLosesNothing
   PROPERTIES FIXTURES_REQUIRED brimlo_small_disks)
+
+# The footprint test measures the heap as the small kinds' benchmark does.
+target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/bench)

@@ -2,58 +2,16 @@
 // of what it allocates, and the objects it makes only when asked for them.
 #include <brimlo/brimlo.h>
 
+#include "heap_use.h"
 #include "support.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
-#include <vector>
 
 using namespace brimlo;
 
 namespace {
 
-// Bytes in use in every heap of the process.
-size_t HeapBytes() {
-  HANDLE heaps[64];
-  const DWORD n = GetProcessHeaps(64, heaps);
-  size_t used = 0;
-  for (DWORD h = 0; h < n && h < 64; ++h) {
-    PROCESS_HEAP_ENTRY entry{};
-    HeapLock(heaps[h]);
-    while (HeapWalk(heaps[h], &entry))
-      if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) used += entry.cbData;
-    HeapUnlock(heaps[h]);
-  }
-  return used;
-}
-
 constexpr int Count = 500;
-
-// Heap bytes each of Count controls of a kind made with new, captioned and
-// placed on a form, holds above as many raw windows of its system class.
-template <class Kind>
-double HeapAboveRaw(TForm& form, const wchar_t* systemClass) {
-  HWND host = form.GetHandle();
-  std::vector<HWND> raw(Count);
-  const size_t rawBefore = HeapBytes();
-  for (int i = 0; i < Count; ++i)
-    raw[i] = CreateWindowExW(0, systemClass, L"OK", WS_CHILD | WS_VISIBLE, 0, 0, 75, 25, host,
-                             reinterpret_cast<HMENU>(INT_PTR(5000 + i)), GetModuleHandleW(nullptr), nullptr);
-  const size_t rawAfter = HeapBytes();
-  for (HWND w : raw) DestroyWindow(w);
-
-  std::vector<Kind*> made(Count);
-  const size_t before = HeapBytes();
-  for (int i = 0; i < Count; ++i) {
-    made[i] = new Kind;
-    made[i]->SetText("OK");
-    made[i]->SetParent(form.AsControl());
-  }
-  const size_t after = HeapBytes();
-  for (Kind* k : made) delete k;
-  return (double(after - before) - double(rawAfter - rawBefore)) / Count;
-}
 
 HFONT Shown(HWND window) { return reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)); }
 
@@ -71,9 +29,9 @@ TEST(Footprint, APushButtonOrAnEditCostsLittleMoreThanItsWindow) {
   const double limit = sizeof(void*) == 4 ? 128 : 192;
   // The first round grows what stays grown (the window table, the form's
   // child list, the classes): the rounds after it show what a control holds.
-  HeapAboveRaw<TButton>(form, L"Button");
-  EXPECT_LE(HeapAboveRaw<TButton>(form, L"Button"), limit);
-  EXPECT_LE(HeapAboveRaw<TEdit>(form, L"Edit"), limit);
+  bench::HeapAboveRaw<TButton>(form, L"Button", Count);
+  EXPECT_LE(bench::HeapAboveRaw<TButton>(form, L"Button", Count), limit);
+  EXPECT_LE(bench::HeapAboveRaw<TEdit>(form, L"Edit", Count), limit);
 }
 
 // Until a control asks for its font, cursor or popup menu it has none of its
