@@ -37,12 +37,10 @@ TFontSlot::~TFontSlot() {
 
 TFont& FontOf(TFontSlot& slot, TControl& control) {
   if (slot.Made) return *slot.Made;
-  // The font takes over from the default at the DPI the window shows it.
+  // The font takes over from the default, shown as a new window shows it.
   TFont* font = new TFont;
-  const int dpi = control.Handle ? ShownDpi(control) : 0;
-  if (dpi > 0 && dpi != font->GetDpi()) font->SetDpi(dpi);
   slot.Made = font;
-  if (control.Handle && TakesFont(control)) font->SetWindow(control.Handle);
+  if (control.Handle) ShowFont(*font, control, control.Handle);
   Unshare(slot.Default);
   slot.Default = nullptr;
   return *font;
